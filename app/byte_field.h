@@ -1,0 +1,26 @@
+// A single-line text field that holds a byte string: the program's texts are
+// paths and map-file lines, whose bytes must come out exactly as they went in,
+// whatever encoding they are in. The field shows them decoded; what a keyboard
+// user types into it goes back into the bytes.
+#pragma once
+
+#include <QLineEdit>
+#include <string>
+
+class ByteField : public QLineEdit {
+    Q_OBJECT
+  public:
+    // A field over bytes that live elsewhere (in the working state).
+    ByteField(std::string *bound, QWidget *parent);
+    // A field that keeps its own bytes.
+    ByteField(const std::string &initial, QWidget *parent);
+
+    const std::string &bytes() const { return *bound; }
+    void setBytes(const std::string &bytes);
+    // Shows the bytes again after they were changed behind the field's back.
+    void refresh();
+
+  private:
+    std::string own;
+    std::string *bound;
+};

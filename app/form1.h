@@ -1,0 +1,53 @@
+// The program's one window. It owns the working state (the conversion's
+// tables, the switches, the drop record) and the hidden controls, and runs
+// start-up, the conversion chain (read, split, write) and the exit.
+//
+// Data flows one way: start-up or a drop puts a path into Text1, the read step
+// fills the map lines and the staging slots, the split step the area tables,
+// and the write step turns them into the page and sets sw. Each step runs the
+// next as its last action.
+#pragma once
+
+#include "app/hidden_controls.h"
+#include "app/toolkit.h"
+#include "convert/working_state.h"
+#include "platform/platform.h"
+
+#include <QWidget>
+#include <cstdint>
+#include <string>
+
+class Form1 : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Form1(std::string commandLine, QWidget *parent = nullptr);
+
+    // The load event: runs once, before the window is first shown.
+    void formLoad();
+
+    // The conversion chain; each step runs the next one as its last action.
+    void command3Click();
+    void command4Click();
+    void command5Click();
+
+    // Unloads the window; its unload handler ends the program.
+    [[noreturn]] void exitAction(int status = toolkit::EXIT_OK);
+
+    const std::string &commandLine() const { return commandLineText; }
+
+    std::int16_t Count1 = 0;
+    std::int16_t sw = 0;
+    quenby::WorkingState state;
+    platform::MSG dropMsg;
+    platform::HDROP dropHandle = 0;
+    HiddenControls controls;
+
+  protected:
+    // The unload handler: the program ends, whoever asked the window to close.
+    void closeEvent(QCloseEvent *event) override;
+
+  private:
+    std::string commandLineText;
+    std::string inputPath = "Text1";
+    int exitStatus = toolkit::EXIT_OK;
+};

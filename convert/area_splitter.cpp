@@ -1,0 +1,29 @@
+#include "convert/area_splitter.h"
+
+#include "convert/failure.h"
+#include "convert/messages.h"
+#include "convert/text_ops.h"
+
+namespace quenby {
+
+void splitAreas(WorkingState &state, const std::string &path)
+{
+    constexpr char separator = ' ';
+    const int last = state.ALL;
+    for (int k = 0; k <= last; ++k) {
+        const std::string &line = state.stagingSlots.at(k);
+        if (line.empty() || line.front() != 'r')
+            continue;
+        const Pos first = findFrom(line, 1, separator);
+        const Pos second = findFrom(line, first + 1, separator);
+        const Pos third = findFrom(line, second + 1, separator);
+        // A missing separator would make a field's length negative.
+        if (first == 0 || second == 0 || third == 0)
+            throw Failure(msg::tooFewSpaces(path, state.slotLineNumbers[k] + 1, line));
+        state.areaHref[k] = substring(line, first + 1, second - first - 1);
+        state.areaFrom[k] = substring(line, second + 1, third - second - 1);
+        state.areaTo[k] = substringToEnd(line, third + 1);
+    }
+}
+
+} // namespace quenby

@@ -1,0 +1,128 @@
+#include "convert/messages.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace quenby::msg {
+namespace {
+
+// Long lines are cut so that a message box stays readable.
+std::string excerpt(const std::string &text)
+{
+    constexpr std::size_t limit = 80;
+    return text.size() <= limit ? text : text.substr(0, limit) + "…";
+}
+
+std::string quoted(const std::string &text)
+{
+    return "「" + text + "」";
+}
+
+std::string lineLabel(int lineNumber)
+{
+    return std::to_string(lineNumber) + " 行目";
+}
+
+std::string reason(int errorNumber)
+{
+    switch (errorNumber) {
+    case ENOENT:
+        return "ファイルまたはフォルダーが見つかりません";
+    case EACCES:
+    case EPERM:
+        return "アクセスが許可されていません";
+    case EISDIR:
+        return "フォルダーです";
+    case ENOTDIR:
+        return "途中にフォルダーでないものがあります";
+    case ENAMETOOLONG:
+        return "パスが長すぎます";
+    case ENOSPC:
+        return "ディスクの空きが足りません";
+    case EROFS:
+        return "読み取り専用の場所です";
+    case EIO:
+        return "入出力エラーです";
+    default:
+        return std::strerror(errorNumber);
+    }
+}
+
+} // namespace
+
+std::string commandLineIs(const std::string &argumentText)
+{
+    return "コマンド ライン引数は '" + argumentText + "' です。";
+}
+
+std::string cannotOpenMap(const std::string &path, int errorNumber)
+{
+    return "エラー: マップファイル" + quoted(path) + "を開けません（" + reason(errorNumber) + "）。";
+}
+
+std::string notARegularFile(const std::string &path)
+{
+    return "エラー: " + quoted(path) + "は普通のファイルではないので読み込めません。";
+}
+
+std::string cannotReadMap(const std::string &path, int errorNumber)
+{
+    return "エラー: マップファイル" + quoted(path) + "を読み込めません（" + reason(errorNumber) + "）。";
+}
+
+std::string tooManyLines(const std::string &path, int limit)
+{
+    return "エラー: マップファイル" + quoted(path) + "の行が多すぎます。読み込めるのは " +
+           std::to_string(limit) + " 行までです（" + lineLabel(limit + 1) + "があります）。";
+}
+
+std::string tooManyRectangles(const std::string &path, int lineNumber, int limit)
+{
+    return "エラー: マップファイル" + quoted(path) + "の矩形（r で始まる行）が多すぎます。矩形は " +
+           std::to_string(limit) + " 個までです（" + lineLabel(lineNumber) + "が " +
+           std::to_string(limit + 1) + " 個目）。";
+}
+
+std::string tooFewSpaces(const std::string &path, int lineNumber, const std::string &line)
+{
+    const std::string where = lineNumber > 0 ? "の" + lineLabel(lineNumber) : "";
+    return "エラー: マップファイル" + quoted(path) + where +
+           "の矩形は、形・リンク・左上・右下を空白 1 つずつで区切ってください（空白が 3 つありません）: " +
+           quoted(excerpt(line));
+}
+
+std::string noPictureName(const std::string &path)
+{
+    return "エラー: マップファイル" + quoted(path) +
+           "の 2 行目に、' と ' で囲んだ画像ファイル名がありません。";
+}
+
+std::string noPictureExtension(const std::string &path, const std::string &picName)
+{
+    return "エラー: マップファイル" + quoted(path) + "の 2 行目の画像ファイル名" + quoted(excerpt(picName)) +
+           "に「.」がありません（photo.gif のように拡張子を付けてください）。";
+}
+
+std::string cannotWritePage(const std::string &outPath, int errorNumber)
+{
+    return "エラー: HTML ファイル" + quoted(outPath) + "を書き込めません（" + reason(errorNumber) +
+           "）。前からあったファイルはそのままです。";
+}
+
+std::string tooManyDroppedFiles(int dropped, int limit)
+{
+    return "エラー: 一度にドロップできるファイルは " + std::to_string(limit) + " 個までです（" +
+           std::to_string(dropped) + " 個ドロップされました）。";
+}
+
+std::string counterOverflow(const std::string &counterName)
+{
+    return "エラー: 数え " + counterName + " が上限の 32767 を超えました（オーバーフロー）。";
+}
+
+std::string unexpected(const std::string &what)
+{
+    return "エラー: 思いがけない失敗です: " + what;
+}
+
+} // namespace quenby::msg

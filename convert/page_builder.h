@@ -1,0 +1,25 @@
+// The write step's texts: the area lines, the header test and the whole page.
+#pragma once
+
+#include "convert/working_state.h"
+
+#include <string>
+
+namespace quenby {
+
+inline constexpr const char *CRLF = "\r\n";
+
+// "<AREA SHAPE=rect COORDS=x1,y1,x2,y2 href=link>" for area k, without a line end.
+std::string areaLine(const WorkingState &state, int k);
+
+// A map file's first line begins with "#".
+bool hasMapHeader(const WorkingState &state);
+
+// The page is written beside the map file, under its whole name plus ".html".
+std::string pagePathFor(const std::string &mapPath);
+
+// The whole page, ending with CR LF. Throws Failure when line 1 of the map file
+// holds no name between two apostrophes, or that name holds no ".".
+std::string buildPage(const WorkingState &state, const std::string &mapPath);
+
+} // namespace quenby

@@ -1,0 +1,83 @@
+#include "convert/page_file.h"
+
+#include "convert/failure.h"
+#include "convert/messages.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quenby {
+namespace {
+
+[[noreturn]] void fail(const std::string &outPath, int error)
+{
+    throw Failure(msg::cannotWritePage(outPath, error));
+}
+
+// A page written through a link lands where the link points, as an in-place
+// write would, and the link stays a link.
+std::string resolvedTarget(const std::string &outPath)
+{
+    struct stat info {};
+    if (::lstat(outPath.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return outPath;
+    char *real = ::realpath(outPath.c_str(), nullptr);
+    if (!real)
+        return outPath;
+    std::string target(real);
+    std::free(real);
+    return target;
+}
+
+mode_t modeForNewFile()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool writeAll(int fd, const std::string &bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+void writePageFile(const std::string &outPath, const std::string &bytes)
+{
+    const std::string target = resolvedTarget(outPath);
+    struct stat existing {};
+    const bool replacing = ::stat(target.c_str(), &existing) == 0;
+    if (replacing && S_ISDIR(existing.st_mode))
+        fail(outPath, EISDIR);
+
+    std::string temporary = target + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        fail(outPath, errno);
+    const mode_t mode = replacing ? (existing.st_mode & 07777) : modeForNewFile();
+    const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fdatasync(fd) == 0;
+    const int writeError = errno;
+    const bool closed = ::close(fd) == 0;
+    const int closeError = errno;
+    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = !written ? writeError : !closed ? closeError : errno;
+        ::unlink(temporary.c_str());
+        fail(outPath, error == 0 ? EIO : error);
+    }
+}
+
+} // namespace quenby
