@@ -1,0 +1,13 @@
+// Paints the 32 x 32 window icon: a small coffee grinder on a transparent ground.
+#pragma once
+
+#include <QImage>
+
+namespace icon {
+
+inline constexpr int kSize = 32;
+
+// Each pixel is either fully opaque or fully transparent, as an icon mask is.
+QImage paint();
+
+} // namespace icon

@@ -1,0 +1,28 @@
+#!/bin/sh
+# Redraws title.png, frames.png and icon.png and resynthesises 1.wav and 2.wav
+# in this folder. The results are committed, so the program's build never
+# needs this; run it after changing anything under generator/:
+#
+#     sh assets/make-assets.sh
+#
+# It needs qt6-base-dev, cmake and a C++20 compiler, and the fonts the pictures
+# are lettered in (fonts-klee, fonts-dejavu-core), which it installs with
+# apt-get when they are missing. The same sources and fonts give the same bytes.
+set -eu
+
+here=$(cd "$(dirname "$0")" && pwd)
+
+missing=""
+for font in fonts-klee fonts-dejavu-core; do
+    dpkg-query -W -f='${Status}' "$font" 2>/dev/null | grep -q "install ok installed" || missing="$missing $font"
+done
+if [ -n "$missing" ]; then
+    apt-get install -y $missing || { apt-get update && apt-get install -y $missing; }
+fi
+
+build=$(mktemp -d)
+trap 'rm -rf "$build"' EXIT
+cmake -S "$here/generator" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j "$(nproc)" >/dev/null
+QT_QPA_PLATFORM=offscreen "$build/make_assets" "$here"
+echo "wrote title.png frames.png icon.png 1.wav 2.wav"
