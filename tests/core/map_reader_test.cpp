@@ -1,0 +1,145 @@
+#include "convert/failure.h"
+#include "map_text.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using quenby::Failure;
+using quenby::WorkingState;
+using namespace std::string_literals;
+
+namespace {
+
+std::string lines(int count, const std::string &line)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += line + "\n";
+    return text;
+}
+
+} // namespace
+
+TEST(MapReader, LineEndsAndWhichLinesAreStaged)
+{
+    struct Case {
+        const char *name;
+        std::string text;
+        std::vector<std::string> expectedLines;
+        std::vector<std::string> expectedStaged;
+    };
+    const Case cases[] = {
+        {"lf", "#\n'a.gif'\nrect a 1,2 3,4\n", {"#", "'a.gif'", "rect a 1,2 3,4"}, {"rect a 1,2 3,4"}},
+        {"crlf",
+         "#\r\n'a.gif'\r\nrect a 1,2 3,4\r\n",
+         {"#", "'a.gif'", "rect a 1,2 3,4"},
+         {"rect a 1,2 3,4"}},
+        {"last line without line end", "#\nr a 1,2 3,4", {"#", "r a 1,2 3,4"}, {"r a 1,2 3,4"}},
+        {"lone cr stays in the line", "#\rrect\n", {"#\rrect"}, {}},
+        {"upper-case R and a leading space are not rectangles",
+         "R a 1,2 3,4\n r a 1,2 3,4\n\n",
+         {"R a 1,2 3,4", " r a 1,2 3,4", ""},
+         {}},
+        {"line 1 may be both picture line and rectangle",
+         "#\nr 'a.gif' 1,2 3,4\n",
+         {"#", "r 'a.gif' 1,2 3,4"},
+         {"r 'a.gif' 1,2 3,4"}},
+        {"nul bytes are kept", "#\0x\nr a\0 1 2\n"s, {"#\0x"s, "r a\0 1 2"s}, {"r a\0 1 2"s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkingState state;
+        readMapText(c.text, state);
+        for (std::size_t i = 0; i < c.expectedLines.size(); ++i)
+            EXPECT_EQ(state.mapLines[i], c.expectedLines[i]) << "line " << i;
+        EXPECT_EQ(state.mapLines[c.expectedLines.size()], "");
+        for (std::size_t k = 0; k < c.expectedStaged.size(); ++k)
+            EXPECT_EQ(state.stagingSlots[k], c.expectedStaged[k]);
+        EXPECT_EQ(state.stagingSlots[c.expectedStaged.size()], "Text2");
+        EXPECT_EQ(state.ALL, c.expectedStaged.empty() ? 0 : static_cast<int>(c.expectedStaged.size()) - 1);
+    }
+}
+
+TEST(MapReader, LimitsOfLinesAndRectangles)
+{
+    WorkingState state;
+    readMapText(lines(101, "#"), state);
+    EXPECT_EQ(state.mapLines[100], "#");
+
+    readMapText(lines(13, "r a 1,2 3,4"), state);
+    EXPECT_EQ(state.ALL, 12);
+    EXPECT_EQ(state.stagingSlots[12], "r a 1,2 3,4");
+
+    struct Case {
+        const char *name;
+        std::string text;
+        std::string mustName;
+    };
+    const Case failing[] = {
+        {"a 102nd line", lines(102, "#"), "101 行まで"},
+        {"a 14th rectangle", lines(14, "r a 1,2 3,4"), "13 個まで"},
+        // The 102nd line is met first: both limits are passed on it.
+        {"first limit met wins", lines(101, "#") + lines(14, "r a 1,2 3,4"), "101 行まで"},
+    };
+    for (const auto &c : failing) {
+        SCOPED_TRACE(c.name);
+        try {
+            readMapText(c.text, state, "limits.map");
+            ADD_FAILURE() << "no failure";
+        } catch (const Failure &f) {
+            EXPECT_NE(std::string(f.what()).find("limits.map"), std::string::npos) << f.what();
+            EXPECT_NE(std::string(f.what()).find(c.mustName), std::string::npos) << f.what();
+        }
+    }
+}
+
+TEST(MapReader, FourteenthRectangleNamesItsLine)
+{
+    WorkingState state;
+    try {
+        readMapText("#\n'a.gif'\n" + lines(14, "r a 1,2 3,4"), state);
+        FAIL();
+    } catch (const Failure &f) {
+        EXPECT_NE(std::string(f.what()).find("16 行目"), std::string::npos) << f.what();
+    }
+}
+
+TEST(MapReader, EveryReadStartsFresh)
+{
+    WorkingState state;
+    readMapText(mapOf({"#", "'old.gif'", "r old 1,1 2,2", "r old2 3,3 4,4", "# trailing"}), state);
+    state.areaHref[1] = "from the split";
+    readMapText(mapOf({"#"}), state);
+    EXPECT_EQ(state.mapLines[1], "");
+    EXPECT_EQ(state.mapLines[4], "");
+    EXPECT_EQ(state.ALL, 0);
+    EXPECT_EQ(state.stagingSlots[0], "Text2");
+    EXPECT_EQ(state.stagingSlots[1], "Text2");
+    EXPECT_EQ(state.areaHref[1], "");
+}
+
+TEST(MapReader, EmptyFileReadsNoLine)
+{
+    WorkingState state;
+    readMapText("", state);
+    EXPECT_EQ(state.mapLines[0], "");
+    EXPECT_EQ(state.ALL, 0);
+}
+
+TEST(MapReader, FilesThatCannotBeRead)
+{
+    WorkingState state;
+    const auto folder = std::filesystem::temp_directory_path();
+    // A device or a FIFO must not feed or block the reader: only regular files are read.
+    const std::string cases[] = {"", "no-such-folder/missing.map", folder.string(), "/dev/null/x",
+                                 "/dev/zero"};
+    for (const auto &path : cases) {
+        SCOPED_TRACE(path);
+        try {
+            quenby::readMapFile(path, state);
+            ADD_FAILURE() << "no failure";
+        } catch (const Failure &f) {
+            EXPECT_NE(std::string(f.what()).find("「" + path + "」"), std::string::npos) << f.what();
+        }
+    }
+}
