@@ -5,15 +5,25 @@
 #include "platform/platform.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
     // The command line is taken whole before the toolkit could take options out of it.
     std::string commandLine = toolkit::commandLineText(argc, argv);
     toolkit::chooseOffscreenWithoutDisplay();
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        platform::setUnattendedMessages(true);
+        // Standard error is then the user's only view of the program: it
+        // carries the program's own messages, not the toolkit's notes about
+        // running without a screen.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        });
+    }
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, argv);
-    platform::setUnattendedMessages(QApplication::platformName() == QLatin1String("offscreen"));
 
     Form1 form(std::move(commandLine));
     toolkit::guarded([&] { form.formLoad(); });
