@@ -31,6 +31,11 @@ std::vector<fs::path> soundFolders()
     const fs::path program = fs::read_symlink("/proc/self/exe", error);
     if (!error)
         folders.push_back(program.parent_path());
+    // An installed tree may have been moved as a whole (or installed under
+    // another prefix than the one built for): its data folder then still lies
+    // where it lies from the program.
+    if (!error)
+        folders.push_back((program.parent_path() / QUENBY_DATA_DIR_FROM_PROGRAM).lexically_normal());
     folders.emplace_back(QUENBY_DATA_DIR);
     return folders;
 }

@@ -276,10 +276,13 @@ TEST_F(Sound, NamesThatCannotBePlayedReturnZeroAndPlayNothing)
 TEST(SoundLookup, SearchesTheCurrentFolderThenTheProgramsThenTheDataFolder)
 {
     const std::vector<fs::path> folders = platform::sound::soundFolders();
-    ASSERT_EQ(folders.size(), 3u);
+    ASSERT_EQ(folders.size(), 4u);
+    const fs::path program(QCoreApplication::applicationDirPath().toStdString());
     EXPECT_EQ(folders[0], fs::current_path());
-    EXPECT_EQ(folders[1], fs::path(QCoreApplication::applicationDirPath().toStdString()));
-    EXPECT_EQ(folders[2], fs::path(QUENBY_DATA_DIR));
+    EXPECT_EQ(folders[1], program);
+    // The data folder as it lies from the program in an installed tree, then where it was built for.
+    EXPECT_EQ(folders[2], (program / QUENBY_DATA_DIR_FROM_PROGRAM).lexically_normal());
+    EXPECT_EQ(folders[3], fs::path(QUENBY_DATA_DIR));
 }
 
 TEST(SoundLookup, TakesTheFirstFolderThatHoldsTheName)
