@@ -6,27 +6,94 @@
 #include "convert/page_builder.h"
 #include "convert/page_file.h"
 
+#include "assets/artwork.h"
+
 #include <QCloseEvent>
+#include <QIcon>
+
+namespace {
+
+constexpr int kClientWidth = 162;
+constexpr int kClientHeight = 191;
+constexpr QPoint kInitialPosition{277, 203};
+constexpr QPoint kPanelPosition{0, 18};
+constexpr int kTimer2IntervalMs = 50;
+
+} // namespace
 
 Form1::Form1(std::string commandLine, QWidget *parent)
-    : QWidget(parent), commandLineText(std::move(commandLine))
+    : QWidget(parent), Picture4(new TitleStrip(this)), Picture1(new Panel(this)),
+      animation(*Picture1, Count1, sw,
+                [this] {
+                    platform::sndPlaySoundA("2.wav", platform::SND_SYNC);
+                    exitAction();
+                }),
+      commandLineText(std::move(commandLine))
 {
     setWindowTitle(QStringLiteral("Quenby V2"));
     controls = createHiddenControls(this, &inputPath, state.stagingSlots);
+    setUpChrome();
     toolkit::onSignal(controls.Command2, &QPushButton::clicked, this, [this] { exitAction(); });
     toolkit::onSignal(controls.Command3, &QPushButton::clicked, this, [this] { command3Click(); });
     toolkit::onSignal(controls.Command4, &QPushButton::clicked, this, [this] { command4Click(); });
     toolkit::onSignal(controls.Command5, &QPushButton::clicked, this, [this] { command5Click(); });
 }
 
+void Form1::setUpChrome()
+{
+    // A tool window gets no task-bar button; without a frame it has no caption
+    // bar and no maximize box either.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setWindowIcon(QIcon(QString::fromLatin1(assets::kIcon)));
+    move(kInitialPosition);
+    // The storage controls under the panel must never get the pointer.
+    Picture4->raise();
+    Picture1->raise();
+    toolkit::onSignal(Picture4->Image1, &HotArea::clicked, this,
+                      [] { toolkit::endProgram(toolkit::EXIT_OK); });
+    toolkit::onSignal(Picture4->Image2, &HotArea::clicked, this, [this] { showMinimized(); });
+    toolkit::onSignal(Picture1->Label1, &HotArea::clicked, this, [this] { exitAction(); });
+
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(kTimer2IntervalMs);
+    Timer2->setTimerType(Qt::PreciseTimer);
+    toolkit::onSignal(Timer2, &QTimer::timeout, this, [this] { animation.tick(); });
+}
+
+void Form1::applySizingRule()
+{
+    Picture1->setGeometry(QRect(kPanelPosition, QSize(Panel::kWidth, Panel::kHeight)));
+    // The outer size keeps whatever frame allowance the window has; Qt sizes a
+    // window by its client area, so the allowance comes off again.
+    const QSize allowance = frameGeometry().size() - size();
+    const QSize outer(frameGeometry().width() - width() + kClientWidth,
+                      frameGeometry().height() - height() + kClientHeight);
+    setFixedSize(outer - allowance);
+}
+
+void Form1::ani(std::int16_t X)
+{
+    animation.ani(X);
+}
+
+void Form1::progressStart()
+{
+    // A running timer is left alone: restarting it would shift its ticks.
+    if (!Timer2->isActive())
+        Timer2->start();
+    platform::sndPlaySoundA("1.wav", platform::SND_ASYNC);
+}
+
 void Form1::formLoad()
 {
-    setFixedSize(162, 191);
+    applySizingRule();
+    ani(0);
     sw = 0;
     controls.Command1->setFocus();
     if (commandLineText.empty())
         return;
     controls.Text1->setBytes(commandLineText);
+    progressStart();
     command3Click();
 }
 

@@ -8,11 +8,15 @@
 // next as its last action.
 #pragma once
 
+#include "app/crank_animation.h"
 #include "app/hidden_controls.h"
+#include "app/panel.h"
+#include "app/title_strip.h"
 #include "app/toolkit.h"
 #include "convert/working_state.h"
 #include "platform/platform.h"
 
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <string>
@@ -35,18 +39,31 @@ class Form1 : public QWidget {
 
     const std::string &commandLine() const { return commandLineText; }
 
+    // Paints animation frame X (0 to 4) on the panel.
+    void ani(std::int16_t X);
+    // Enables Timer2 (or leaves it running, with its count), then starts the
+    // start sound; run immediately before every conversion.
+    void progressStart();
+
     std::int16_t Count1 = 0;
     std::int16_t sw = 0;
     quenby::WorkingState state;
     platform::MSG dropMsg;
     platform::HDROP dropHandle = 0;
     HiddenControls controls;
+    TitleStrip *Picture4 = nullptr;
+    Panel *Picture1 = nullptr;
+    QTimer *Timer2 = nullptr;
+    CrankAnimation animation;
 
   protected:
     // The unload handler: the program ends, whoever asked the window to close.
     void closeEvent(QCloseEvent *event) override;
 
   private:
+    void setUpChrome();
+    void applySizingRule();
+
     std::string commandLineText;
     std::string inputPath = "Text1";
     int exitStatus = toolkit::EXIT_OK;
