@@ -1,0 +1,79 @@
+// The sounds of a whole command-line conversion, as they reach the audio
+// device. SDL's disk driver writes what the device plays to a file, in real
+// time, so the file is a timeline: silence, the start sound, silence, the end
+// sound. The program's sounds have the device's own format, so their samples
+// appear in it byte for byte.
+#include "run_program.h"
+
+#include <cstdint>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string goodMap = "#\n#$ 'photo.gif'\nrect a.html 0,0 80,40\n";
+
+// The sample bytes of a PCM wave file: its "data" chunk.
+std::string samplesOf(const fs::path &wav)
+{
+    const std::string bytes = readBytes(wav);
+    std::size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        std::uint32_t size = 0;
+        std::memcpy(&size, bytes.data() + at + 4, 4);
+        if (bytes.compare(at, 4, "data") == 0)
+            return bytes.substr(at + 8, size);
+        at += 8 + size + (size & 1);
+    }
+    return {};
+}
+
+fs::path beside(const char *program, const char *name)
+{
+    return fs::path(program).parent_path() / name;
+}
+
+} // namespace
+
+TEST(Sounds, TheStartSoundThenTheWholeEndSoundAndTheProgramEnds)
+{
+    TempFolder folder;
+    folder.write("photo.map", goodMap);
+    const fs::path played = folder.path() / "device.raw";
+    ProgramOptions options;
+    options.args = {"photo.map"};
+    options.workingDirectory = folder.path();
+    options.extraEnv = {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", played.string()}};
+    const ProgramRun run = runProgram(options);
+    ASSERT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_FALSE(readBytes(folder.path() / "photo.map.html").empty());
+
+    const std::string device = readBytes(played);
+    const std::string start = samplesOf(beside(QUENBY_BINARY, "1.wav"));
+    const std::string end = samplesOf(beside(QUENBY_BINARY, "2.wav"));
+    ASSERT_GE(start.size(), 8192u);
+    ASSERT_GE(end.size(), 8192u);
+    // 4096 samples of 16 bits are far too many to turn up by chance.
+    const std::size_t startAt = device.find(start.substr(0, 8192));
+    const std::size_t endAt = device.find(end);
+    ASSERT_NE(startAt, std::string::npos) << "the start sound never reached the device";
+    ASSERT_NE(endAt, std::string::npos) << "the end sound did not reach the device whole";
+    EXPECT_LT(startAt, endAt);
+}
+
+TEST(Sounds, WithoutAnAudioDeviceTheConversionStillRunsAndEnds)
+{
+    TempFolder folder;
+    folder.write("photo.map", goodMap);
+    ProgramOptions options;
+    options.args = {"photo.map"};
+    options.workingDirectory = folder.path();
+    options.extraEnv = {{"SDL_AUDIODRIVER", "none-such"}};
+    const ProgramRun run = runProgram(options);
+    ASSERT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_FALSE(readBytes(folder.path() / "photo.map.html").empty());
+}
