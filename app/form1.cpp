@@ -1,10 +1,13 @@
 #include "app/form1.h"
 
+#include "app/diagnostics.h"
+#include "app/form_intake_host.h"
 #include "convert/area_splitter.h"
 #include "convert/map_reader.h"
 #include "convert/messages.h"
 #include "convert/page_builder.h"
 #include "convert/page_file.h"
+#include "intake/out_drop_file.h"
 
 #include "assets/artwork.h"
 
@@ -18,6 +21,13 @@ constexpr int kClientHeight = 191;
 constexpr QPoint kInitialPosition{277, 203};
 constexpr QPoint kPanelPosition{0, 18};
 constexpr int kTimer2IntervalMs = 50;
+constexpr int kTimer1IntervalMs = 1;
+
+intake::KeepGoing &intakeKeepGoing()
+{
+    static intake::KeepGoing keepGoing;
+    return keepGoing;
+}
 
 } // namespace
 
@@ -37,6 +47,18 @@ Form1::Form1(std::string commandLine, QWidget *parent)
     toolkit::onSignal(controls.Command3, &QPushButton::clicked, this, [this] { command3Click(); });
     toolkit::onSignal(controls.Command4, &QPushButton::clicked, this, [this] { command4Click(); });
     toolkit::onSignal(controls.Command5, &QPushButton::clicked, this, [this] { command5Click(); });
+    toolkit::onSignal(controls.Command1, &QPushButton::clicked, this, [this] { command1Click(); });
+    connectDiagnostics(controls, state, commandLineText);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(kTimer1IntervalMs);
+    // A tick while the load event is still running (inside its message box)
+    // must not start the intake, or the exit after that message would never come.
+    toolkit::onSignal(Timer1, &QTimer::timeout, this, [this] {
+        if (loaded)
+            command1Click();
+    });
+    Timer1->start();
 }
 
 void Form1::setUpChrome()
@@ -90,11 +112,34 @@ void Form1::formLoad()
     ani(0);
     sw = 0;
     controls.Command1->setFocus();
-    if (commandLineText.empty())
+    if (!commandLineText.empty()) {
+        controls.Text1->setBytes(commandLineText);
+        progressStart();
+        command3Click();
+    }
+    loaded = true;
+}
+
+void Form1::command1Click()
+{
+    // A later tick or press arrives inside the running loop's yield.
+    if (intakeStarted)
         return;
-    controls.Text1->setBytes(commandLineText);
-    progressStart();
-    command3Click();
+    intakeStarted = true;
+    FormIntakeHost host(*this);
+    const intake::KeepGoing keepGoing = intakeKeepGoing();
+    intake::runIntakeLoop(host, keepGoing);
+}
+
+void Form1::outDropFile()
+{
+    FormIntakeHost host(*this);
+    intake::outDropFile(host);
+}
+
+void Form1::setIntakeKeepGoing(intake::KeepGoing keepGoing)
+{
+    intakeKeepGoing() = std::move(keepGoing);
 }
 
 void Form1::command3Click()

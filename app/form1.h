@@ -14,6 +14,7 @@
 #include "app/title_strip.h"
 #include "app/toolkit.h"
 #include "convert/working_state.h"
+#include "intake/intake_loop.h"
 #include "platform/platform.h"
 
 #include <QTimer>
@@ -34,6 +35,17 @@ class Form1 : public QWidget {
     void command4Click();
     void command5Click();
 
+    // The drop intake loop: started once, by the first Timer1 tick after the
+    // load event or by a press of Command1, and from then on it holds the
+    // thread; every other handler runs inside its yield.
+    void command1Click();
+    // Takes the names of the drop in dropHandle into List1 and the last one
+    // into Text1, and releases the drop.
+    void outDropFile();
+    // Tests only: intake loops started from now on return once `keepGoing`
+    // gives false. The program sets none, so its loop never returns.
+    static void setIntakeKeepGoing(intake::KeepGoing keepGoing);
+
     // Unloads the window; its unload handler ends the program.
     [[noreturn]] void exitAction(int status = toolkit::EXIT_OK);
 
@@ -53,6 +65,7 @@ class Form1 : public QWidget {
     HiddenControls controls;
     TitleStrip *Picture4 = nullptr;
     Panel *Picture1 = nullptr;
+    QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
     CrankAnimation animation;
 
@@ -67,4 +80,6 @@ class Form1 : public QWidget {
     std::string commandLineText;
     std::string inputPath = "Text1";
     int exitStatus = toolkit::EXIT_OK;
+    bool loaded = false;
+    bool intakeStarted = false;
 };
