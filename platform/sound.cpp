@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -74,8 +76,35 @@ struct Output {
     Uint32 bufferMs = 0;
 };
 
+// The sound libraries SDL probes report every missing card on standard error,
+// which on a machine without sound would bury the program's own messages.
+class QuietStandardError {
+  public:
+    QuietStandardError() : saved(::dup(STDERR_FILENO))
+    {
+        const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved >= 0 && devNull >= 0)
+            ::dup2(devNull, STDERR_FILENO);
+        if (devNull >= 0)
+            ::close(devNull);
+    }
+    ~QuietStandardError()
+    {
+        if (saved >= 0) {
+            ::dup2(saved, STDERR_FILENO);
+            ::close(saved);
+        }
+    }
+    QuietStandardError(const QuietStandardError &) = delete;
+    QuietStandardError &operator=(const QuietStandardError &) = delete;
+
+  private:
+    int saved;
+};
+
 Output openOutput()
 {
+    const QuietStandardError quiet;
     // Left to itself SDL turns SIGINT and SIGTERM into quit events that nobody
     // here reads, and the program could no longer be stopped from outside.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
