@@ -6,11 +6,21 @@
 namespace quenby::msg {
 namespace {
 
-// Long lines are cut so that a message box stays readable.
+// Long lines are cut so that a message box stays readable. The cut falls
+// before a character, not inside one, so that a line in UTF-8 still decodes.
 std::string excerpt(const std::string &text)
 {
     constexpr std::size_t limit = 80;
-    return text.size() <= limit ? text : text.substr(0, limit) + "…";
+    constexpr std::size_t longestCharacter = 4;
+    if (text.size() <= limit)
+        return text;
+    const auto continues = [&](std::size_t at) {
+        return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+    };
+    std::size_t cut = limit;
+    while (cut > limit - (longestCharacter - 1) && continues(cut))
+        --cut;
+    return text.substr(0, cut) + "…";
 }
 
 std::string quoted(const std::string &text)

@@ -50,6 +50,29 @@ TEST(AreaSplitter, FewerThanThreeSpacesFail)
     }
 }
 
+TEST(AreaSplitter, ALongLineInTheMessageIsCutBetweenCharacters)
+{
+    // Three-byte characters after 0, 1 or 2 bytes of ASCII meet the cut at every offset.
+    const std::string kana = "\xe3\x81\x82";
+    for (const std::string lead : {"r", "r ", "r x"}) {
+        SCOPED_TRACE(lead);
+        std::string line = lead;
+        for (int i = 0; i < 40; ++i)
+            line += kana;
+        WorkingState state;
+        state.stagingSlots[0] = line;
+        std::string shown = lead;
+        while (shown.size() + kana.size() <= 80)
+            shown += kana;
+        try {
+            quenby::splitAreas(state, "long.map");
+            ADD_FAILURE() << "no failure";
+        } catch (const quenby::Failure &f) {
+            EXPECT_NE(std::string(f.what()).find("「" + shown + "…」"), std::string::npos) << f.what();
+        }
+    }
+}
+
 TEST(AreaSplitter, VisitsSlotsUpToAllAndSkipsOthers)
 {
     WorkingState state;

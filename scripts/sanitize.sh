@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the whole project with AddressSanitizer and UndefinedBehaviorSanitizer
+# in its own build folder and runs the whole test suite under them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build-sanitize
+cmake -S . -B "$build" -DQUENBY_SANITIZE=ON -DQUENBY_WERROR=ON >/dev/null
+cmake --build "$build" -j"$(nproc)"
+
+# A report ends the process with status 99, which no test expects of the
+# program (its failures end with 1), so a report can never pass for one.
+# Leaks are checked too: the test programs end normally and show none, even
+# inside the toolkit; the program itself ends with _Exit, so it is not checked.
+export ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:exitcode=99:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=99
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 600
