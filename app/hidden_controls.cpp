@@ -1,6 +1,7 @@
 #include "app/hidden_controls.h"
 
 #include <QString>
+#include <algorithm>
 
 namespace {
 
@@ -74,8 +75,12 @@ HiddenControls createHiddenControls(QWidget *form, std::string *inputPath,
 
 void appendEntry(QListWidget *list, const std::string &bytes)
 {
-    auto *item =
-        new QListWidgetItem(QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    // The list lays out what it shows; an entry of many megabytes (a map
+    // file's long link) would hold the window up for seconds, so it shows only
+    // as much as a text field holds. The entry keeps every byte all the same.
+    constexpr std::size_t shownLimit = 32767;
+    const auto shown = std::min(bytes.size(), shownLimit);
+    auto *item = new QListWidgetItem(QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(shown)));
     item->setData(Qt::UserRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     list->addItem(item);
 }
