@@ -107,7 +107,7 @@ TEST_F(IntakeLoopTest, AHandledDropRunsItsStepsInOrderOnce)
 {
     HDROP posted = 0;
     QTimer::singleShot(0, [&] { posted = host.post({"/maps/a.map", "/maps/b.map"}); });
-    ASSERT_TRUE(runLoopUntil(host, [&] { return host.reads == 1; }));
+    ASSERT_TRUE(runLoopUntil(host, [&] { return host.reads >= 1; }));
     EXPECT_TRUE(host.window.acceptDrops()) << "the loop makes the window a drop target first";
     EXPECT_EQ(host.handle, posted);
     EXPECT_EQ(host.log, (Log{"List1 += /maps/a.map", "Text1 = /maps/a.map", "List1 += /maps/b.map",
@@ -117,7 +117,7 @@ TEST_F(IntakeLoopTest, AHandledDropRunsItsStepsInOrderOnce)
 TEST_F(IntakeLoopTest, ADropOfNoFilesStillConvertsThePathAlreadyThere)
 {
     QTimer::singleShot(0, [&] { host.post({}); });
-    ASSERT_TRUE(runLoopUntil(host, [&] { return host.reads == 1; }));
+    ASSERT_TRUE(runLoopUntil(host, [&] { return host.reads >= 1; }));
     EXPECT_EQ(host.log, (Log{"focus", "progress", "read Text1"}));
 }
 
@@ -125,7 +125,7 @@ TEST_F(IntakeLoopTest, ADropPostedOutsideTheEventLoopWakesTheWaitingYield)
 {
     // Nothing else is pending, so only the post itself can end the first wait.
     host.post({"/maps/a.map"});
-    ASSERT_TRUE(runLoopUntil(host, [&] { return host.reads == 1; }))
+    ASSERT_TRUE(runLoopUntil(host, [&] { return host.reads >= 1; }))
         << "the yield went on waiting although a drop was queued";
     EXPECT_EQ(host.log.back(), "read /maps/a.map");
 }
@@ -137,7 +137,7 @@ TEST_F(IntakeLoopTest, ADropDuringAConversionWaitsForTheNextTurn)
             host.post({"/maps/second.map"});
     };
     QTimer::singleShot(0, [&] { host.post({"/maps/first.map"}); });
-    ASSERT_TRUE(runLoopUntil(host, [&] { return host.reads == 2; }));
+    ASSERT_TRUE(runLoopUntil(host, [&] { return host.reads >= 2; }));
     EXPECT_EQ(host.log, (Log{"List1 += /maps/first.map", "Text1 = /maps/first.map", "focus", "progress",
                              "read /maps/first.map", "List1 += /maps/second.map", "Text1 = /maps/second.map",
                              "focus", "progress", "read /maps/second.map"}));
@@ -149,7 +149,7 @@ TEST_F(IntakeLoopTest, NotificationsForOtherWindowsOrOfOtherKindsStayQueued)
     postMessage({other, WM_DROPFILES, storeDrop({"/maps/other.map"}), 0, 0, 0, 0});
     postMessage({host.dropWindow(), WM_DROPFILES + 1, storeDrop({"/maps/kind.map"}), 0, 0, 0, 0});
     host.post({"/maps/mine.map"});
-    ASSERT_TRUE(runLoopUntil(host, [&] { return host.reads == 1; }));
+    ASSERT_TRUE(runLoopUntil(host, [&] { return host.reads >= 1; }));
     EXPECT_EQ(host.log.back(), "read /maps/mine.map");
     MSG msg;
     EXPECT_TRUE(PeekMessageA(&msg, other, WM_DROPFILES, WM_DROPFILES, PM_REMOVE));

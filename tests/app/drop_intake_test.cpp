@@ -1,0 +1,289 @@
+// Files dropped on the running window, through Qt's drop events on the real
+// window: the intake starts on Timer1's first tick after the load event, takes
+// each drop's names into List1 and Text1 and converts the last file.
+#include "app/form1.h"
+#include "convert/messages.h"
+#include "drag_events.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char *const goodMap = "#\n#$ 'photo.gif'\nrect a.html 0,0 80,40\nrect b.html 81,0 161,40\n";
+constexpr std::size_t goodPageSize = 188;
+// Over the panel, where a user lets go of the files.
+const QPoint onThePanel{81, 100};
+
+struct Maps {
+    Maps()
+    {
+        std::string pattern = (fs::temp_directory_path() / "quenby-drop-XXXXXX").string();
+        dir = ::mkdtemp(pattern.data());
+    }
+    ~Maps() { fs::remove_all(dir); }
+
+    // Writes a good map file at `name` (folders included) and gives its path as bytes.
+    std::string operator()(const std::string &name) const
+    {
+        const fs::path path = dir / name;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << goodMap;
+        return path.string();
+    }
+    std::vector<std::string> many(int count) const
+    {
+        std::vector<std::string> paths;
+        for (int i = 0; i < count; ++i)
+            paths.push_back((*this)(std::to_string(i) + ".map"));
+        return paths;
+    }
+
+    fs::path dir;
+};
+
+bool pageWritten(const std::string &map)
+{
+    std::error_code ec;
+    return fs::file_size(map + ".html", ec) == goodPageSize;
+}
+
+std::vector<std::string> list1Of(const Form1 &form)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < form.controls.List1->count(); ++i)
+        names.push_back(form.controls.List1->item(i)->data(Qt::UserRole).toByteArray().toStdString());
+    return names;
+}
+
+// One step of a run: `act` runs inside the intake's yield once the step before
+// is done; the step is done once `done` holds.
+struct Step {
+    std::function<void()> act;
+    std::function<bool()> done;
+};
+
+// Loads and shows the window and lets its first Timer1 tick start the intake,
+// which runs through `steps` and then returns. False if the time limit came first.
+bool runIntake(Form1 &form, std::vector<Step> steps)
+{
+    bool timedOut = false;
+    std::size_t next = 0;
+    bool acted = false;
+    Form1::setIntakeKeepGoing([&] {
+        if (timedOut)
+            return false;
+        if (acted && steps[next].done()) {
+            ++next;
+            acted = false;
+        }
+        if (next == steps.size())
+            return false;
+        if (!acted) {
+            acted = true;
+            QTimer::singleShot(0, &form, steps[next].act);
+        }
+        return true;
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] { timedOut = true; });
+    watchdog.start(15000);
+    form.formLoad();
+    form.show();
+    const bool ended = QTest::qWaitFor([&] { return next == steps.size() || timedOut; }, 20000);
+    Form1::setIntakeKeepGoing([] { return false; });
+    return ended && !timedOut;
+}
+
+Step exposed(Form1 &form)
+{
+    return {[] {}, [&form] { return form.windowHandle() && form.windowHandle()->isExposed(); }};
+}
+
+Step drop(Form1 &form, std::vector<std::string> paths)
+{
+    const std::string last = paths.empty() ? "" : paths.back();
+    return {[&form, paths] { EXPECT_TRUE(dropFiles(form.windowHandle(), onThePanel, paths).dropped); },
+            [last] { return pageWritten(last); }};
+}
+
+} // namespace
+
+TEST(DropIntake, TheLastFileOfADropIsConvertedAndEveryNameCollectsInList1)
+{
+    Maps maps;
+    struct Case {
+        const char *name;
+        std::vector<std::string> dropped;
+    };
+    const Case cases[] = {
+        {"one file", {maps("one.map")}},
+        {"two files", {maps("first.map"), maps("second.map")}},
+        {"eleven files", maps.many(11)},
+        {"spaces and Japanese", {maps("地図 の フォルダー/日本語 の 名前.map")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1 form("");
+        // Another window is the active one when the files arrive.
+        QWidget elsewhere;
+        Step activateElsewhere{[&] {
+                                   elsewhere.show();
+                                   elsewhere.activateWindow();
+                               },
+                               [&] { return QApplication::activeWindow() == &elsewhere; }};
+        ASSERT_TRUE(runIntake(form, {exposed(form), activateElsewhere, drop(form, c.dropped)}));
+        EXPECT_EQ(list1Of(form), c.dropped);
+        EXPECT_EQ(form.controls.Text1->bytes(), c.dropped.back());
+        for (std::size_t i = 0; i + 1 < c.dropped.size(); ++i)
+            EXPECT_FALSE(fs::exists(c.dropped[i] + ".html")) << "only the last file is converted";
+        EXPECT_EQ(form.sw, 1);
+        EXPECT_TRUE(form.Timer2->isActive()) << "the progress start ran";
+        // The crank would end the program while the activation is awaited.
+        form.Timer2->stop();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }, 5000))
+            << "the window takes the focus";
+        for (const std::string &path : c.dropped)
+            fs::remove(path + ".html");
+    }
+}
+
+TEST(DropIntake, DropsOneAfterAnotherEachConvertTheirLastFile)
+{
+    Maps maps;
+    const std::string a = maps("a.map"), b = maps("b.map"), c = maps("c.map");
+    Form1 form("");
+    ASSERT_TRUE(runIntake(form, {exposed(form), drop(form, {a}), drop(form, {b, c})}));
+    EXPECT_EQ(list1Of(form), (std::vector<std::string>{a, b, c}));
+    EXPECT_TRUE(pageWritten(a));
+    EXPECT_FALSE(fs::exists(b + ".html"));
+    EXPECT_EQ(form.controls.Text1->bytes(), c);
+}
+
+TEST(DropIntake, ADropWhileTheCrankTurnsIsConvertedAndTheCrankGoesOn)
+{
+    Maps maps;
+    const std::string a = maps("a.map"), b = maps("b.map");
+    Form1 form("");
+    int ticks = 0;
+    QObject::connect(form.Timer2, &QTimer::timeout, [&] { ++ticks; });
+    int ticksAtSecondDrop = 0;
+    const Step twoTicks{[] {}, [&] { return ticks >= 2; }};
+    Step second = drop(form, {b});
+    second.act = [&, act = second.act] {
+        ticksAtSecondDrop = ticks;
+        act();
+    };
+    const Step oneMoreTick{[] {}, [&] { return ticks > ticksAtSecondDrop; }};
+    ASSERT_TRUE(runIntake(form, {exposed(form), drop(form, {a}), twoTicks, second, oneMoreTick}));
+    EXPECT_TRUE(pageWritten(b));
+    EXPECT_EQ(list1Of(form), (std::vector<std::string>{a, b}));
+    EXPECT_TRUE(form.Timer2->isActive());
+}
+
+TEST(DropIntake, TheWindowRefusesDropsUntilTheIntakeRuns)
+{
+    Maps maps;
+    Form1 form("");
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form)) << "not loaded, so Timer1 starts nothing";
+    EXPECT_FALSE(dropFiles(form.windowHandle(), onThePanel, {maps("a.map")}).dropped);
+}
+
+TEST(DropIntake, OnlyOneIntakeEverRunsWhateverPressesOrTicksComeInsideIt)
+{
+    Maps maps;
+    Form1 form("");
+    bool probing = false, nested = false;
+    // A second intake started by a probe would ask the same question from inside it.
+    Form1::setIntakeKeepGoing([&] {
+        nested = nested || probing;
+        return !nested && !pageWritten(maps.dir / "a.map");
+    });
+    form.formLoad();
+    form.show();
+    const auto probe = [&](const std::function<void()> &poke) {
+        QTimer::singleShot(0, &form, [&, poke] {
+            probing = true;
+            poke();
+            probing = false;
+        });
+    };
+    probe([&] { QTest::keyClick(form.controls.Command1, Qt::Key_Space); });
+    probe([&] {
+        QTimerEvent tick(form.Timer1->timerId());
+        QCoreApplication::sendEvent(form.Timer1, &tick);
+    });
+    QTimer::singleShot(0, &form, [&] { dropFiles(form.windowHandle(), onThePanel, {maps("a.map")}); });
+    // Command1, pressed from the keyboard before Timer1 ever ticked, starts the intake.
+    form.controls.Command1->setFocus();
+    QTest::keyClick(form.controls.Command1, Qt::Key_Space);
+    Form1::setIntakeKeepGoing([] { return false; });
+    EXPECT_FALSE(nested);
+    EXPECT_TRUE(pageWritten(maps.dir / "a.map")) << "the intake that ran took the drop";
+}
+
+TEST(DropIntakeFailures, TwelveFilesEndTheProgramBeforeAnythingIsTakenOrConverted)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Maps maps;
+            Form1 form("");
+            const std::vector<std::string> twelve = maps.many(12);
+            auto *poll = new QTimer(&form);
+            QObject::connect(poll, &QTimer::timeout, [&, poll] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                poll->stop();
+                bool converted = false;
+                for (const std::string &path : twelve)
+                    converted = converted || fs::exists(path + ".html");
+                std::fprintf(stderr, "BOX[%s][%s] List1 %d, Text1 %s, %s\n",
+                             box->windowTitle().toUtf8().constData(), box->text().toUtf8().constData(),
+                             form.controls.List1->count(), form.controls.Text1->bytes().c_str(),
+                             converted ? "converted" : "nothing converted");
+                box->button(QMessageBox::Ok)->click();
+            });
+            poll->start(10);
+            runIntake(form, {exposed(form), drop(form, twelve)});
+            std::exit(3);
+        },
+        testing::ExitedWithCode(1),
+        "BOX\\[Quenby 2J\\]\\[" + quenby::msg::tooManyDroppedFiles(12, 11) +
+            "\\] List1 0, Text1 Text1, nothing converted");
+}
+
+TEST(DropIntakeFailures, ATickDuringTheLoadsMessageStartsNoIntakeSoTheExitStillComes)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Maps maps;
+    const fs::path bad = maps.dir / "bad.map";
+    std::ofstream(bad) << "no header\n'p.gif'\nr a 1,1 2,2\n";
+    EXPECT_EXIT(
+        {
+            Form1::setIntakeKeepGoing([] { return true; });
+            Form1 form(bad.string());
+            // Long enough for many Timer1 ticks to arrive while the message is open.
+            QTimer::singleShot(200, [] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    box->button(QMessageBox::Ok)->click();
+            });
+            // Had an intake started inside the message, the load would never return to its exit.
+            QTimer::singleShot(10000, [] { std::_Exit(3); });
+            toolkit::guarded([&] { form.formLoad(); });
+            std::_Exit(4);
+        },
+        testing::ExitedWithCode(1), "");
+}
