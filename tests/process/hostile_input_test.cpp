@@ -1,0 +1,279 @@
+// Hostile inputs given to the real program: each one ends with a clear message
+// and exit status, none of them hangs, and a page that stood under the output
+// name before is either replaced by the whole new page or left exactly as it was.
+#include "run_program.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+namespace {
+
+const std::string goodMap = "#\n'p.gif'\nrect a.html 0,0 1,1\n";
+const std::string earlierPage = "<html>\r\n<!-- the earlier page -->\r\n</map>\r\n";
+const std::string headerRefusal = "エラー: .mapファイルじゃないみたいだから終了します。";
+// Tens of megabytes on one line.
+const std::size_t longLine = std::size_t{32} << 20;
+
+std::string pageWith(const std::string &picName, const std::string &picBase, const std::string &area)
+{
+    return "<html>\r\n<img src=" + picName + " usemap=#" + picBase + " border=0 alt=" + picBase +
+           ">\r\n\r\n<MAP NAME=" + picBase + ">\r\n" + area + "\r\n</map>\r\n";
+}
+
+const std::string goodPage = pageWith("p.gif", "p", "<AREA SHAPE=rect COORDS=0,0,1,1 href=a.html>");
+
+std::string everyByte(int times)
+{
+    std::string bytes;
+    for (int t = 0; t < times; ++t)
+        for (int b = 0; b < 256; ++b)
+            bytes += static_cast<char>(b);
+    return bytes;
+}
+
+void writeFile(const fs::path &file, const std::string &bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// What a folder holds, recursively: each entry's kind and a regular file's size.
+std::map<std::string, std::string> listing(const fs::path &folder)
+{
+    std::map<std::string, std::string> entries;
+    for (const auto &entry : fs::recursive_directory_iterator(folder)) {
+        const auto status = entry.symlink_status();
+        entries[fs::relative(entry.path(), folder).string()] =
+            fs::is_regular_file(status) ? "file of " + std::to_string(entry.file_size())
+            : fs::is_directory(status)  ? "folder"
+                                        : "other";
+    }
+    return entries;
+}
+
+struct Hostile {
+    const char *name;
+    std::string argument; // the command line, relative to the test's folder
+    // Makes the input in the folder, after any earlier page has been written.
+    std::function<void(const fs::path &folder)> make;
+    int status;
+    std::string message;   // a fragment of standard error; a conversion says nothing
+    std::string page = {}; // the page the conversion writes; empty: the earlier page stays
+    bool earlier = true;   // an earlier page stands under the output name
+};
+
+void checkHostile(const Hostile &c, const fs::path &folder)
+{
+    SCOPED_TRACE(c.name);
+    const fs::path argument(c.argument);
+    const fs::path page = (argument.is_absolute() ? argument : folder / argument).string() + ".html";
+    if (c.earlier) {
+        fs::create_directories(page.parent_path());
+        writeFile(page, earlierPage);
+    }
+    if (c.make)
+        c.make(folder);
+    auto before = listing(folder);
+
+    ProgramOptions options;
+    options.args = {c.argument};
+    options.workingDirectory = folder;
+    options.limit = std::chrono::seconds(60);
+    const ProgramRun run = runProgram(options);
+
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.exitStatus, c.status) << run.err;
+    if (c.message.empty())
+        EXPECT_EQ(run.err, "");
+    else
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err.substr(0, 400);
+    auto after = listing(folder);
+    std::error_code noPage;
+    if (!c.page.empty()) {
+        EXPECT_TRUE(readBytes(page) == c.page) << "the page is not the whole new page";
+        before.erase(fs::relative(page, folder).string());
+        after.erase(fs::relative(page, folder).string());
+    } else if (c.earlier) {
+        EXPECT_EQ(readBytes(page), earlierPage);
+    } else if (!fs::is_directory(page, noPage)) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(page, noPage))) << page;
+    }
+    // Nothing else appears or goes: no temporary file is left behind.
+    EXPECT_EQ(after, before);
+}
+
+// A small tmpfs mounted over a folder for the life of the test, where the test may mount one.
+class SmallDisk {
+  public:
+    SmallDisk(const fs::path &where, const char *options) : where(where)
+    {
+        fs::create_directory(where);
+        mounted = ::mount("tmpfs", where.c_str(), "tmpfs", 0, options) == 0;
+        error = errno;
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            ::umount2(where.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool isMounted() const { return mounted; }
+    std::string whyNot() const { return std::strerror(error); }
+    void makeReadOnly() const
+    {
+        ASSERT_EQ(::mount("tmpfs", where.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0)
+            << std::strerror(errno);
+    }
+    // Fills what is left, so that no more than a few bytes still fit.
+    void fill() const
+    {
+        const int fd = ::open((where / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        const std::string block(512, 'f');
+        for (std::size_t size = block.size(); size > 0; size /= 2)
+            while (::write(fd, block.data(), size) == static_cast<ssize_t>(size)) {
+            }
+        ::close(fd);
+    }
+
+  private:
+    fs::path where;
+    bool mounted = false;
+    int error = 0;
+};
+
+} // namespace
+
+TEST(HostileInput, RefusedWithAClearMessageAndTheEarlierPageKept)
+{
+    std::vector<Hostile> cases = {
+        {"a folder as the map file", "maps.map", [](auto &f) { fs::create_directory(f / "maps.map"); }, 1,
+         "「maps.map」を開けません（フォルダーです）"},
+        {"a missing file",
+         "missing.map",
+         {},
+         1,
+         "「missing.map」を開けません（ファイルまたはフォルダーが見つかりません）"},
+        // An empty file has no first line, so it has no "#" header either.
+        {"an empty file", "empty.map", [](auto &f) { writeFile(f / "empty.map", ""); }, 1, headerRefusal},
+        {"a binary file", "binary.map", [](auto &f) { writeFile(f / "binary.map", everyByte(16)); }, 1,
+         headerRefusal},
+        {"a binary file behind a good header", "binary.map",
+         [](auto &f) { writeFile(f / "binary.map", "#\n" + everyByte(16)); }, 1,
+         "2 行目に、' と ' で囲んだ画像ファイル名がありません"},
+        {"a path longer than the system allows",
+         [] {
+             std::string path;
+             while (path.size() <= PATH_MAX)
+                 path += "d/";
+             return path + "a.map";
+         }(),
+         {},
+         1,
+         "（パスが長すぎます）",
+         "",
+         false},
+        {"a folder standing under the output name", "a.map",
+         [](auto &f) {
+             writeFile(f / "a.map", goodMap);
+             fs::create_directory(f / "a.map.html");
+             writeFile(f / "a.map.html" / "index.txt", "kept");
+         },
+         1, "HTML ファイル「a.map.html」を書き込めません（フォルダーです）", "", false},
+        {"a FIFO as the map file", "pipe.map",
+         [](auto &f) { ASSERT_EQ(::mkfifo((f / "pipe.map").c_str(), 0644), 0); }, 1,
+         "「pipe.map」は普通のファイルではないので読み込めません"},
+        {"a device as the map file",
+         "/dev/zero",
+         {},
+         1,
+         "「/dev/zero」は普通のファイルではないので読み込めません",
+         "",
+         false},
+    };
+    // Root writes into any folder; the read-only disk below stands in for this one then.
+    if (::geteuid() != 0)
+        cases.push_back({"a folder without write access", "locked/a.map",
+                         [](auto &f) {
+                             writeFile(f / "locked" / "a.map", goodMap);
+                             fs::permissions(f / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+                         },
+                         1, "「locked/a.map.html」を書き込めません（アクセスが許可されていません）"});
+    else
+        std::cout << "[   NOTE   ] the row of a folder without write access is left out for root\n";
+    for (const auto &c : cases) {
+        TempFolder folder;
+        checkHostile(c, folder.path());
+    }
+}
+
+TEST(HostileInput, ConvertedWholeWhateverTheBytesOrTheName)
+{
+    const Hostile cases[] = {
+        {"nul bytes", "nul.map",
+         [](auto &f) { writeFile(f / "nul.map", "#\0\n'p\0.gif'\nrect a\0.html 0,0 1,\0\n"s); }, 0, "",
+         pageWith("p\0.gif"s, "p\0"s, "<AREA SHAPE=rect COORDS=0,0,1,\0 href=a\0.html>"s)},
+        {"a comment line of tens of megabytes", "long.map",
+         [](auto &f) {
+             writeFile(f / "long.map", "#" + std::string(longLine, 'c') + "\n'p.gif'\nrect a.html 0,0 1,1\n");
+         },
+         0, "", goodPage},
+        {"a link of tens of megabytes", "long.map",
+         [](auto &f) {
+             writeFile(f / "long.map", "#\n'p.gif'\nrect " + std::string(longLine, 'L') + " 0,0 1,1\n");
+         },
+         0, "",
+         pageWith("p.gif", "p", "<AREA SHAPE=rect COORDS=0,0,1,1 href=" + std::string(longLine, 'L') + ">")},
+        {"a path with spaces, quotes and Japanese characters", "写真 の 'フォルダ'/\"地図\" 1.map",
+         [](auto &f) { writeFile(f / "写真 の 'フォルダ'" / "\"地図\" 1.map", goodMap); }, 0, "", goodPage},
+    };
+    for (const auto &c : cases) {
+        TempFolder folder;
+        checkHostile(c, folder.path());
+    }
+}
+
+TEST(HostileInput, ADiskThatIsFullOrReadOnlyKeepsTheEarlierPage)
+{
+    // The page is some kilobytes, more than the full disk has left.
+    const std::string bigMap = "#\n'p.gif'\nrect " + std::string(16 << 10, 'L') + " 0,0 1,1\n";
+    struct Case {
+        const char *name;
+        bool readOnly;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a disk that fills", false, "「disk/a.map.html」を書き込めません（ディスクの空きが足りません）"},
+        {"a read-only disk", true, "「disk/a.map.html」を書き込めません（読み取り専用の場所です）"},
+    };
+    for (const auto &c : cases) {
+        TempFolder folder;
+        SmallDisk disk(folder.path() / "disk", "size=64k");
+        if (!disk.isMounted())
+            GTEST_SKIP() << "cannot mount a small tmpfs here (" << disk.whyNot() << "); needs root";
+        const Hostile hostile{c.name, "disk/a.map",
+                              [&](auto &f) {
+                                  writeFile(f / "disk" / "a.map", bigMap);
+                                  if (c.readOnly)
+                                      disk.makeReadOnly();
+                                  else
+                                      disk.fill();
+                              },
+                              1, c.message};
+        checkHostile(hostile, folder.path());
+    }
+}
