@@ -12,6 +12,8 @@ cmake --build "$build" -j"$(nproc)"
 # program (its failures end with 1), so a report can never pass for one.
 # Leaks are checked too: the test programs end normally and show none, even
 # inside the toolkit; the program itself ends with _Exit, so it is not checked.
-export ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:exitcode=99:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
+# strict_string_checks stays off: the X keyboard library gives strndup a
+# counted buffer without a NUL, which that check takes for an overflow.
+export ASAN_OPTIONS=halt_on_error=1:exitcode=99:detect_leaks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=99
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 600
