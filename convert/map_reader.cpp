@@ -77,7 +77,9 @@ void readMapStream(std::FILE *stream, const std::string &path, WorkingState &sta
         }
         ++lineIndex;
     }
-    if (std::ferror(stream))
+    // getline also gives up when it cannot grow its buffer for a long line;
+    // only the end of the file ends the map, so a page never lacks its last lines.
+    if (std::ferror(stream) || !std::feof(stream))
         throw Failure(msg::cannotReadMap(path, errno != 0 ? errno : EIO));
 }
 

@@ -53,6 +53,8 @@ std::string reason(int errorNumber)
         return "読み取り専用の場所です";
     case EIO:
         return "入出力エラーです";
+    case ENOMEM:
+        return "メモリが足りません";
     default:
         return std::strerror(errorNumber);
     }

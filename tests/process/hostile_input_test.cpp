@@ -68,9 +68,10 @@ struct Hostile {
     // Makes the input in the folder, after any earlier page has been written.
     std::function<void(const fs::path &folder)> make;
     int status;
-    std::string message;   // a fragment of standard error; a conversion says nothing
-    std::string page = {}; // the page the conversion writes; empty: the earlier page stays
-    bool earlier = true;   // an earlier page stands under the output name
+    std::string message;          // a fragment of standard error; a conversion says nothing
+    std::string page = {};        // the page the conversion writes; empty: the earlier page stays
+    bool earlier = true;          // an earlier page stands under the output name
+    std::size_t addressSpace = 0; // what the program may map, where a row needs it short
 };
 
 void checkHostile(const Hostile &c, const fs::path &folder)
@@ -90,6 +91,7 @@ void checkHostile(const Hostile &c, const fs::path &folder)
     options.args = {c.argument};
     options.workingDirectory = folder;
     options.limit = std::chrono::seconds(60);
+    options.addressSpace = c.addressSpace;
     const ProgramRun run = runProgram(options);
 
     EXPECT_FALSE(run.timedOut);
@@ -215,6 +217,20 @@ TEST(HostileInput, RefusedWithAClearMessageAndTheEarlierPageKept)
                          1, "「locked/a.map.html」を書き込めません（アクセスが許可されていません）"});
     else
         std::cout << "[   NOTE   ] the row of a folder without write access is left out for root\n";
+#ifndef __SANITIZE_ADDRESS__
+    // A line the program cannot hold ends the map with a failure, not early
+    // with a page that lacks it. The file is sparse: it takes no room on disk.
+    cases.push_back({"a line longer than the memory", "huge.map",
+                     [](auto &f) {
+                         writeFile(f / "huge.map", goodMap + "r");
+                         fs::resize_file(f / "huge.map", std::uintmax_t{2} << 30);
+                     },
+                     1, "「huge.map」を読み込めません（メモリが足りません）", "", true,
+                     std::size_t{1} << 30});
+#else
+    std::cout << "[   NOTE   ] the row of a line longer than the memory is left out under AddressSanitizer, "
+                 "which needs more address space than the row allows\n";
+#endif
     for (const auto &c : cases) {
         TempFolder folder;
         checkHostile(c, folder.path());
