@@ -63,9 +63,13 @@ Form1::Form1(std::string commandLine, QWidget *parent)
 
 void Form1::setUpChrome()
 {
-    // A tool window gets no task-bar button; without a frame it has no caption
-    // bar and no maximize box either.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // Without a frame the window has no caption bar and no maximize box. A
+    // tool window would stay off the task bar by itself, but under a window
+    // manager Qt then loses track of where it is once its id is taken before
+    // it is shown, and every drag jumps; so it is an ordinary window kept off
+    // the task bar by its state.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    platform::hideTaskBarButton(this);
     setWindowIcon(QIcon(QString::fromLatin1(assets::kIcon)));
     move(kInitialPosition);
     // The storage controls under the panel must never get the pointer.

@@ -48,6 +48,10 @@ QWidget *windowOf(HWND hwnd);
 void ReleaseCapture();
 std::intptr_t SendMessageA(HWND hwnd, UINT message, std::uint32_t wParam, const std::int32_t *lParam);
 
+// Keeps a top-level window off the task bar (taskbar.cpp); call it before the
+// window is first shown. Where the desktop has no such state it does nothing.
+void hideTaskBarButton(QWidget *window);
+
 // Block copy between two images (blit.cpp); an image stands in for a device context.
 BOOL BitBlt(QImage *dest, int x, int y, int width, int height, const QImage *src, int srcX, int srcY,
             std::uint32_t rop);

@@ -49,7 +49,6 @@ TEST(Window, IsTheBorderlessFixedWindowAtItsPlace)
     Form1 &form = shown.form;
     EXPECT_EQ(form.windowTitle(), "Quenby V2");
     EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(form.windowType(), Qt::Tool) << "a tool window has no task-bar button";
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(form.windowIcon().isNull());
     EXPECT_EQ(form.pos(), QPoint(277, 203));

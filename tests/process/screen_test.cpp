@@ -98,7 +98,7 @@ class OnScreen : public testing::Test {
   protected:
     void SetUp() override
     {
-        for (const char *tool : {"Xvfb", "xwininfo", "xdotool", "import"})
+        for (const char *tool : {"Xvfb", "xwininfo", "xprop", "xdotool", "import"})
             if (!onPath(tool))
                 GTEST_SKIP() << tool << " is not installed";
         server = std::make_unique<XServer>();
@@ -136,6 +136,10 @@ TEST_F(OnScreen, TheWindowIsAtItsPlaceAndShowsTheStripOverFrameZero)
 {
     auto program = startIdle();
     EXPECT_EQ(windowPlace(*server), kStartPlace);
+    const auto properties = server->run({"xprop", "-name", "Quenby V2", "_NET_WM_STATE", "_NET_WM_ICON"});
+    ASSERT_TRUE(properties);
+    EXPECT_NE(properties->find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos) << *properties;
+    EXPECT_NE(properties->find("Icon (32 x 32)"), std::string::npos) << properties->substr(0, 200);
     const QImage expected = idleWindow();
     QImage shown;
     const bool painted = waitUntil(
