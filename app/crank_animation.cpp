@@ -47,6 +47,16 @@ void CrankAnimation::ani(std::int16_t X)
 
 void CrankAnimation::tick()
 {
+    // A failure's message box lets timer ticks run while it is open; they
+    // must not enter the tick that is showing it.
+    if (ticking)
+        return;
+    ticking = true;
+    struct Done {
+        bool &flag;
+        ~Done() { flag = false; }
+    } done{ticking};
+
     const Step &step = kSteps.at(static_cast<std::size_t>(aniStep));
     ani(step.frame);
     aniStep = step.next;

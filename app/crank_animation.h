@@ -25,7 +25,8 @@ class CrankAnimation {
     // Paints frame X (0 to 4) into the panel's back image and shows it.
     void ani(std::int16_t X);
 
-    // One Timer2 tick: one step of the cycle, then the exit test.
+    // One Timer2 tick: one step of the cycle, then the exit test. A tick that
+    // comes while another is still running is dropped.
     void tick();
 
     std::int16_t step() const { return aniStep; }
@@ -40,4 +41,5 @@ class CrankAnimation {
     std::function<void()> automaticExit;
     QImage strip;
     std::int16_t aniStep = 0;
+    bool ticking = false;
 };

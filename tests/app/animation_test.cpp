@@ -119,6 +119,24 @@ TEST(Crank, TheCycleCountFailsWithAnOverflowPast32767)
     EXPECT_EQ(crank.Count1, 32767);
 }
 
+TEST(Crank, ATickThatComesWhileOneIsRunningIsDropped)
+{
+    // The way in is any nested event loop, such as a failure's message box.
+    QWidget window;
+    Panel panel(&window);
+    std::int16_t Count1 = 7, sw = 1;
+    int exits = 0;
+    CrankAnimation *self = nullptr;
+    CrankAnimation animation(panel, Count1, sw, [&] {
+        ++exits;
+        self->tick();
+    });
+    self = &animation;
+    animation.tick();
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(animation.step(), 1);
+}
+
 TEST(Crank, AFramePaintedWhileMinimizedIsShownOnRestore)
 {
     Form1 form("");
