@@ -16,6 +16,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -41,15 +42,6 @@ std::uint32_t messageTime()
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
-bool carriesOnlyLocalFiles(const QMimeData *mime)
-{
-    if (!mime || !mime->hasUrls())
-        return false;
-    const QList<QUrl> urls = mime->urls();
-    return !urls.isEmpty() &&
-           std::all_of(urls.begin(), urls.end(), [](const QUrl &u) { return u.isLocalFile(); });
-}
-
 // The name as the file system spells it. The URL's percent-encoding carries
 // the original bytes even where they are not valid UTF-8, which a detour
 // through QString would replace.
@@ -63,10 +55,25 @@ std::string fileNameBytes(const QUrl &url)
     return bytes.toStdString();
 }
 
-// Copying leaves the dropped file where it is, whatever the source proposed.
-bool takeAsCopy(QDropEvent *event)
+// The names of a drag that carries local files and nothing else.
+std::optional<std::vector<std::string>> localFileNames(const QMimeData *mime)
 {
-    if (!carriesOnlyLocalFiles(event->mimeData()) || !(event->possibleActions() & Qt::CopyAction)) {
+    if (!mime || !mime->hasUrls())
+        return std::nullopt;
+    const QList<QUrl> urls = mime->urls();
+    if (urls.isEmpty() ||
+        !std::all_of(urls.begin(), urls.end(), [](const QUrl &u) { return u.isLocalFile(); }))
+        return std::nullopt;
+    std::vector<std::string> names;
+    for (const QUrl &url : urls)
+        names.push_back(fileNameBytes(url));
+    return names;
+}
+
+// Copying leaves the dropped file where it is, whatever the source proposed.
+bool answer(QDropEvent *event, bool carriesFiles)
+{
+    if (!carriesFiles || !(event->possibleActions() & Qt::CopyAction)) {
         event->ignore();
         return false;
     }
@@ -88,8 +95,13 @@ class DropTarget : public QObject {
             return false;
         switch (event->type()) {
         case QEvent::DragEnter:
+            // Each look at the data asks the source for it again, so the
+            // pointer's moves reuse what the drag's entry found.
+            enteredWithFiles = localFileNames(static_cast<QDropEvent *>(event)->mimeData()).has_value();
+            answer(static_cast<QDropEvent *>(event), enteredWithFiles);
+            return true;
         case QEvent::DragMove:
-            takeAsCopy(static_cast<QDropEvent *>(event));
+            answer(static_cast<QDropEvent *>(event), enteredWithFiles);
             return true;
         case QEvent::Drop:
             drop(static_cast<QDropEvent *>(event));
@@ -102,17 +114,16 @@ class DropTarget : public QObject {
   private:
     void drop(QDropEvent *event)
     {
-        if (!takeAsCopy(event))
+        std::optional<std::vector<std::string>> names = localFileNames(event->mimeData());
+        if (!answer(event, names.has_value()))
             return;
-        std::vector<std::string> names;
-        for (const QUrl &url : event->mimeData()->urls())
-            names.push_back(fileNameBytes(url));
         const QPoint at = window->mapToGlobal(event->position().toPoint());
         postMessage(
-            {hwndOf(window), WM_DROPFILES, storeDrop(std::move(names)), 0, messageTime(), at.x(), at.y()});
+            {hwndOf(window), WM_DROPFILES, storeDrop(std::move(*names)), 0, messageTime(), at.x(), at.y()});
     }
 
     QWidget *window;
+    bool enteredWithFiles = false;
 };
 
 DropTarget *dropTargetOf(QWidget *window)
