@@ -1,0 +1,181 @@
+// Real drops between two processes on an X server of the test's own: our drag
+// source drags files onto the built program's window, driven by xdotool as a
+// user drives the mouse. No window manager is needed for the drag protocol.
+#include "x_session.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <stdlib.h>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+const char *const goodMap = "#\n#$ 'photo.gif'\nrect a.html 0,0 80,40\nrect b.html 81,0 161,40\n";
+const char *const goodPage = "<html>\r\n<img src=photo.gif usemap=#photo border=0 alt=photo>\r\n\r\n"
+                             "<MAP NAME=photo>\r\n<AREA SHAPE=rect COORDS=0,0,80,40 href=a.html>\r\n"
+                             "<AREA SHAPE=rect COORDS=81,0,161,40 href=b.html>\r\n</map>\r\n";
+// Where the drag source's window sits on the screen, clear of the program's.
+const int sourceX = 500, sourceY = 400;
+
+std::string contentOf(const fs::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Point {
+    int x = 0, y = 0;
+};
+
+class RealDrop : public testing::Test {
+  protected:
+    void SetUp() override
+    {
+        xdotool = findProgram("xdotool");
+        if (findProgram("Xvfb").empty() || xdotool.empty())
+            GTEST_SKIP() << "needs Xvfb and xdotool";
+        server = std::make_unique<XServer>();
+        ASSERT_TRUE(server->ok()) << "Xvfb did not start";
+        env = environmentWith({{"DISPLAY", server->display()}, {"SDL_AUDIODRIVER", "dummy"}});
+        std::string pattern = (fs::temp_directory_path() / "quenby-xdrop-XXXXXX").string();
+        dir = ::mkdtemp(pattern.data());
+    }
+    void TearDown() override
+    {
+        if (!dir.empty())
+            fs::remove_all(dir);
+    }
+
+    std::string map(const std::string &name) const
+    {
+        const fs::path path = dir / name;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << goodMap;
+        return path.string();
+    }
+
+    // The top-left corner of the shown window named `title`, once it is on the screen.
+    std::optional<Point> windowAt(const std::string &title)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 15s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            const auto shell = runTool({xdotool, "search", "--onlyvisible", "--name", "^" + title + "$",
+                                        "getwindowgeometry", "--shell"},
+                                       env);
+            if (shell && shell->find("X=") != std::string::npos) {
+                Point p;
+                std::istringstream lines(*shell);
+                for (std::string line; std::getline(lines, line);) {
+                    if (line.rfind("X=", 0) == 0)
+                        p.x = std::stoi(line.substr(2));
+                    if (line.rfind("Y=", 0) == 0)
+                        p.y = std::stoi(line.substr(2));
+                }
+                return p;
+            }
+            runTool({xdotool, "sleep", "0.1"}, env);
+        }
+        return std::nullopt;
+    }
+
+    // Starts the program without an argument and waits for its window.
+    std::unique_ptr<Child> startProgram()
+    {
+        auto program = std::make_unique<Child>(std::vector<std::string>{QUENBY_BINARY}, env, dir);
+        const auto at = windowAt("Quenby V2");
+        EXPECT_TRUE(at) << "the window was not shown";
+        if (at)
+            panel = {at->x + 81, at->y + 100};
+        return program;
+    }
+
+    // Drags `files` from a new drag source onto the panel and lets go there:
+    // "dropped" when the window took the drop, "refused" otherwise. The source
+    // lives on with the test: the window asks it for the names after the drop.
+    std::string drag(const std::vector<std::string> &files)
+    {
+        std::vector<std::string> argv{DRAG_SOURCE_BINARY, std::to_string(sourceX), std::to_string(sourceY)};
+        argv.insert(argv.end(), files.begin(), files.end());
+        Child &source = *sources.emplace_back(std::make_unique<Child>(argv, env));
+        if (!source.waitForLine("ready", 15s) || !windowAt("drag source"))
+            return "no drag source";
+        const std::string x = std::to_string(panel.x), y = std::to_string(panel.y);
+        const auto moved = runTool({xdotool,
+                                    "mousemove",
+                                    std::to_string(sourceX + 30),
+                                    std::to_string(sourceY + 30),
+                                    "mousedown",
+                                    "1",
+                                    "sleep",
+                                    "0.1",
+                                    "mousemove",
+                                    x,
+                                    y,
+                                    "sleep",
+                                    "0.1",
+                                    "mousemove",
+                                    std::to_string(panel.x + 2),
+                                    std::to_string(panel.y + 2),
+                                    "sleep",
+                                    "0.1",
+                                    "mouseup",
+                                    "1"},
+                                   env);
+        if (!moved)
+            return "xdotool failed";
+        if (source.waitForLine("dropped", 10s))
+            return "dropped";
+        return "refused";
+    }
+
+    std::string xdotool;
+    std::unique_ptr<XServer> server;
+    std::vector<std::unique_ptr<Child>> sources;
+    Environment env;
+    fs::path dir;
+    Point panel;
+};
+
+} // namespace
+
+TEST_F(RealDrop, TheLastFileOfADropIsConvertedAndTheProgramEndsByItself)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {
+        {"one file", {map("one.map")}},
+        {"two files, spaces and Japanese", {map("first.map"), map("地図 の フォルダー/日本語 の 名前.map")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto program = startProgram();
+        ASSERT_EQ(drag(c.files), "dropped");
+        EXPECT_EQ(program->waitForExit(30s), 0) << "the crank turns seven times, then the program ends";
+        EXPECT_EQ(contentOf(c.files.back() + ".html"), goodPage);
+        for (std::size_t i = 0; i + 1 < c.files.size(); ++i)
+            EXPECT_FALSE(fs::exists(c.files[i] + ".html")) << "only the last file is converted";
+    }
+}
+
+TEST_F(RealDrop, ASecondDropWhileTheCrankTurnsIsConvertedToo)
+{
+    const std::string first = map("first.map"), second = map("second one/二つ目.map");
+    auto program = startProgram();
+    ASSERT_EQ(drag({first}), "dropped");
+    const std::string outcome = drag({second});
+    // The program ends by itself about 1.4 s after the first drop; a machine
+    // slower than that cannot show the second drop at all.
+    if (outcome != "dropped" && !program->running())
+        GTEST_SKIP() << "the program had ended before the second drag arrived";
+    ASSERT_EQ(outcome, "dropped");
+    EXPECT_EQ(program->waitForExit(30s), 0);
+    EXPECT_EQ(contentOf(first + ".html"), goodPage);
+    EXPECT_EQ(contentOf(second + ".html"), goodPage);
+}
