@@ -22,6 +22,8 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
         });
     }
+    // The window's sizes are in device pixels, whatever the screen's resolution.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, argv);
 

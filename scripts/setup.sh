@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libgl-dev libsdl2-dev
+  qt6-base-dev libgl-dev libxcb1-dev libsdl2-dev
   libgtest-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick
