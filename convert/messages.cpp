@@ -55,6 +55,12 @@ std::string reason(int errorNumber)
         return "入出力エラーです";
     case ENOMEM:
         return "メモリが足りません";
+    case EFBIG:
+        return "ファイルの大きさの上限を超えます";
+    case EDQUOT:
+        return "ディスクの割り当てを超えます";
+    case ELOOP:
+        return "シンボリックリンクが循環しています";
     default:
         return std::strerror(errorNumber);
     }

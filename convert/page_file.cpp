@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -40,6 +41,40 @@ mode_t modeForNewFile()
     return 0666 & ~mask;
 }
 
+// The temporary file takes the page's name and a suffix. Where that name
+// would be too long for the system although the page's own fits, a short
+// hidden name in the same folder serves instead.
+int createTemporary(const std::string &target, std::string &temporary)
+{
+    temporary = target + ".XXXXXX";
+    int fd = ::mkstemp(temporary.data());
+    if (fd < 0 && errno == ENAMETOOLONG) {
+        const auto slash = target.rfind('/');
+        temporary = (slash == std::string::npos ? "" : target.substr(0, slash + 1)) + ".XXXXXX";
+        fd = ::mkstemp(temporary.data());
+    }
+    return fd;
+}
+
+// Under a file size limit the system ends a process that writes past it with
+// a signal, which would leave the temporary file behind without a word;
+// ignored, the signal turns into a write error that is reported like any other.
+class FileSizeSignalIgnored {
+  public:
+    FileSizeSignalIgnored()
+    {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        ::sigaction(SIGXFSZ, &ignore, &previous);
+    }
+    ~FileSizeSignalIgnored() { ::sigaction(SIGXFSZ, &previous, nullptr); }
+    FileSizeSignalIgnored(const FileSizeSignalIgnored &) = delete;
+    FileSizeSignalIgnored &operator=(const FileSizeSignalIgnored &) = delete;
+
+  private:
+    struct sigaction previous {};
+};
+
 bool writeAll(int fd, const std::string &bytes)
 {
     std::size_t done = 0;
@@ -64,11 +99,12 @@ void writePageFile(const std::string &outPath, const std::string &bytes)
     if (replacing && S_ISDIR(existing.st_mode))
         fail(outPath, EISDIR);
 
-    std::string temporary = target + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
+    std::string temporary;
+    const int fd = createTemporary(target, temporary);
     if (fd < 0)
         fail(outPath, errno);
     const mode_t mode = replacing ? (existing.st_mode & 07777) : modeForNewFile();
+    const FileSizeSignalIgnored sizeLimitIsAnError;
     const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fdatasync(fd) == 0;
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;

@@ -68,10 +68,10 @@ struct Hostile {
     // Makes the input in the folder, after any earlier page has been written.
     std::function<void(const fs::path &folder)> make;
     int status;
-    std::string message;          // a fragment of standard error; a conversion says nothing
-    std::string page = {};        // the page the conversion writes; empty: the earlier page stays
-    bool earlier = true;          // an earlier page stands under the output name
-    std::size_t addressSpace = 0; // what the program may map, where a row needs it short
+    std::string message;               // a fragment of standard error; a conversion says nothing
+    std::string page = {};             // the page the conversion writes; empty: the earlier page stays
+    bool earlier = true;               // an earlier page stands under the output name
+    std::map<int, rlim_t> limits = {}; // resource limits the program starts under
 };
 
 void checkHostile(const Hostile &c, const fs::path &folder)
@@ -91,7 +91,7 @@ void checkHostile(const Hostile &c, const fs::path &folder)
     options.args = {c.argument};
     options.workingDirectory = folder;
     options.limit = std::chrono::seconds(60);
-    options.addressSpace = c.addressSpace;
+    options.limits = c.limits;
     const ProgramRun run = runProgram(options);
 
     EXPECT_FALSE(run.timedOut);
@@ -196,6 +196,16 @@ TEST(HostileInput, RefusedWithAClearMessageAndTheEarlierPageKept)
              writeFile(f / "a.map.html" / "index.txt", "kept");
          },
          1, "HTML ファイル「a.map.html」を書き込めません（フォルダーです）", "", false},
+        {"a file size limit smaller than the page",
+         "big.map",
+         [](auto &f) {
+             writeFile(f / "big.map", "#\n'p.gif'\nrect " + std::string(64 << 10, 'L') + " 0,0 1,1\n");
+         },
+         1,
+         "「big.map.html」を書き込めません（ファイルの大きさの上限を超えます）",
+         "",
+         true,
+         {{RLIMIT_FSIZE, 16 << 10}}},
         {"a FIFO as the map file", "pipe.map",
          [](auto &f) { ASSERT_EQ(::mkfifo((f / "pipe.map").c_str(), 0644), 0); }, 1,
          "「pipe.map」は普通のファイルではないので読み込めません"},
@@ -220,13 +230,17 @@ TEST(HostileInput, RefusedWithAClearMessageAndTheEarlierPageKept)
 #ifndef __SANITIZE_ADDRESS__
     // A line the program cannot hold ends the map with a failure, not early
     // with a page that lacks it. The file is sparse: it takes no room on disk.
-    cases.push_back({"a line longer than the memory", "huge.map",
+    cases.push_back({"a line longer than the memory",
+                     "huge.map",
                      [](auto &f) {
                          writeFile(f / "huge.map", goodMap + "r");
                          fs::resize_file(f / "huge.map", std::uintmax_t{2} << 30);
                      },
-                     1, "「huge.map」を読み込めません（メモリが足りません）", "", true,
-                     std::size_t{1} << 30});
+                     1,
+                     "「huge.map」を読み込めません（メモリが足りません）",
+                     "",
+                     true,
+                     {{RLIMIT_AS, rlim_t{1} << 30}}});
 #else
     std::cout << "[   NOTE   ] the row of a line longer than the memory is left out under AddressSanitizer, "
                  "which needs more address space than the row allows\n";
@@ -254,6 +268,9 @@ TEST(HostileInput, ConvertedWholeWhateverTheBytesOrTheName)
          },
          0, "",
          pageWith("p.gif", "p", "<AREA SHAPE=rect COORDS=0,0,1,1 href=" + std::string(longLine, 'L') + ">")},
+        // The page's name is as long as a name may be: no room for a suffix on it.
+        {"a name that just leaves room for .html", std::string(NAME_MAX - 9, 'n') + ".map",
+         [](auto &f) { writeFile(f / (std::string(NAME_MAX - 9, 'n') + ".map"), goodMap); }, 0, "", goodPage},
         {"a path with spaces, quotes and Japanese characters", "写真 の 'フォルダ'/\"地図\" 1.map",
          [](auto &f) { writeFile(f / "写真 の 'フォルダ'" / "\"地図\" 1.map", goodMap); }, 0, "", goodPage},
     };

@@ -9,7 +9,6 @@
 #include <poll.h>
 #include <sstream>
 #include <stdexcept>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,9 +66,11 @@ ProgramRun runProgram(const ProgramOptions &options)
         ::dup2(devNull, 0);
         if (!options.workingDirectory.empty() && ::chdir(options.workingDirectory.c_str()) != 0)
             ::_exit(127);
-        const rlimit addressSpace{options.addressSpace, options.addressSpace};
-        if (options.addressSpace > 0 && ::setrlimit(RLIMIT_AS, &addressSpace) != 0)
-            ::_exit(127);
+        for (const auto &[resource, value] : options.limits) {
+            const rlimit limit{value, value};
+            if (::setrlimit(resource, &limit) != 0)
+                ::_exit(127);
+        }
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }

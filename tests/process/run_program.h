@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 struct ProgramRun {
@@ -22,7 +23,7 @@ struct ProgramOptions {
     std::map<std::string, std::string> extraEnv; // added to a clean environment
     std::vector<std::string> unsetEnv;           // taken out of the environment
     std::chrono::milliseconds limit{20000};
-    std::size_t addressSpace = 0; // bytes the program may map; 0: no limit
+    std::map<int, rlim_t> limits; // resource limits (RLIMIT_...) it starts under
 };
 
 // The environment starts from the test's own, without a display, on the
