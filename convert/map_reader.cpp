@@ -28,8 +28,9 @@ struct LineBuffer {
 std::unique_ptr<std::FILE, FileCloser> openRegularFile(const std::string &path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // A socket cannot be opened at all; it is no more a map file than a FIFO.
     if (fd < 0)
-        throw Failure(msg::cannotOpenMap(path, errno));
+        throw Failure(errno == ENXIO ? msg::notARegularFile(path) : msg::cannotOpenMap(path, errno));
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         const bool folder = S_ISDIR(info.st_mode);

@@ -127,6 +127,12 @@ std::string cannotWritePage(const std::string &outPath, int errorNumber)
            "）。前からあったファイルはそのままです。";
 }
 
+std::string pageNotARegularFile(const std::string &outPath)
+{
+    return "エラー: HTML ファイルの名前" + quoted(outPath) +
+           "にあるのは普通のファイルではないので、書き込みも置き換えもしません。";
+}
+
 std::string tooManyDroppedFiles(int dropped, int limit)
 {
     return "エラー: 一度にドロップできるファイルは " + std::to_string(limit) + " 個までです（" +

@@ -25,6 +25,7 @@ std::string tooFewSpaces(const std::string &path, int lineNumber, const std::str
 std::string noPictureName(const std::string &path);
 std::string noPictureExtension(const std::string &path, const std::string &picName);
 std::string cannotWritePage(const std::string &outPath, int errorNumber);
+std::string pageNotARegularFile(const std::string &outPath);
 std::string tooManyDroppedFiles(int dropped, int limit);
 std::string counterOverflow(const std::string &counterName);
 std::string unexpected(const std::string &what);

@@ -98,6 +98,10 @@ void writePageFile(const std::string &outPath, const std::string &bytes)
     const bool replacing = ::stat(target.c_str(), &existing) == 0;
     if (replacing && S_ISDIR(existing.st_mode))
         fail(outPath, EISDIR);
+    // Writing into a FIFO or a device could block or feed it; replacing it
+    // with a file would take it away from whoever uses it.
+    if (replacing && !S_ISREG(existing.st_mode))
+        throw Failure(msg::pageNotARegularFile(outPath));
 
     std::string temporary;
     const int fd = createTemporary(target, temporary);

@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -54,7 +56,7 @@ std::map<std::string, std::string> listing(const fs::path &folder)
     std::map<std::string, std::string> entries;
     for (const auto &entry : fs::recursive_directory_iterator(folder)) {
         const auto status = entry.symlink_status();
-        entries[fs::relative(entry.path(), folder).string()] =
+        entries[entry.path().lexically_relative(folder).string()] =
             fs::is_regular_file(status) ? "file of " + std::to_string(entry.file_size())
             : fs::is_directory(status)  ? "folder"
                                         : "other";
@@ -86,6 +88,8 @@ void checkHostile(const Hostile &c, const fs::path &folder)
     if (c.make)
         c.make(folder);
     auto before = listing(folder);
+    std::error_code unknown;
+    const bool pageStood = fs::exists(fs::symlink_status(page, unknown));
 
     ProgramOptions options;
     options.args = {c.argument};
@@ -102,15 +106,14 @@ void checkHostile(const Hostile &c, const fs::path &folder)
     else
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err.substr(0, 400);
     auto after = listing(folder);
-    std::error_code noPage;
     if (!c.page.empty()) {
         EXPECT_TRUE(readBytes(page) == c.page) << "the page is not the whole new page";
-        before.erase(fs::relative(page, folder).string());
-        after.erase(fs::relative(page, folder).string());
+        before.erase(page.lexically_relative(folder).string());
+        after.erase(page.lexically_relative(folder).string());
     } else if (c.earlier) {
         EXPECT_EQ(readBytes(page), earlierPage);
-    } else if (!fs::is_directory(page, noPage)) {
-        EXPECT_FALSE(fs::exists(fs::symlink_status(page, noPage))) << page;
+    } else {
+        EXPECT_EQ(fs::exists(fs::symlink_status(page, unknown)), pageStood) << page;
     }
     // Nothing else appears or goes: no temporary file is left behind.
     EXPECT_EQ(after, before);
@@ -206,9 +209,28 @@ TEST(HostileInput, RefusedWithAClearMessageAndTheEarlierPageKept)
          "",
          true,
          {{RLIMIT_FSIZE, 16 << 10}}},
+        {"a FIFO standing under the output name", "a.map",
+         [](auto &f) {
+             writeFile(f / "a.map", goodMap);
+             ASSERT_EQ(::mkfifo((f / "a.map.html").c_str(), 0644), 0);
+         },
+         1, "「a.map.html」にあるのは普通のファイルではないので", "", false},
         {"a FIFO as the map file", "pipe.map",
          [](auto &f) { ASSERT_EQ(::mkfifo((f / "pipe.map").c_str(), 0644), 0); }, 1,
          "「pipe.map」は普通のファイルではないので読み込めません"},
+        {"a socket as the map file", "socket.map",
+         [](auto &f) {
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             std::strncpy(address.sun_path, (f / "socket.map").c_str(), sizeof address.sun_path - 1);
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+             ::close(fd);
+         },
+         1, "「socket.map」は普通のファイルではないので読み込めません"},
+        {"a link that points at itself", "loop.map",
+         [](auto &f) { fs::create_symlink("loop.map", f / "loop.map"); }, 1,
+         "「loop.map」を開けません（シンボリックリンクが循環しています）"},
         {"a device as the map file",
          "/dev/zero",
          {},
