@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <stdlib.h>
+#include <thread>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -78,7 +79,7 @@ class RealDrop : public testing::Test {
                 }
                 return p;
             }
-            runTool({xdotool, "sleep", "0.1"}, env);
+            std::this_thread::sleep_for(100ms);
         }
         return std::nullopt;
     }
