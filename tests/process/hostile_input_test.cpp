@@ -293,6 +293,8 @@ TEST(HostileInput, ConvertedWholeWhateverTheBytesOrTheName)
         // The page's name is as long as a name may be: no room for a suffix on it.
         {"a name that just leaves room for .html", std::string(NAME_MAX - 9, 'n') + ".map",
          [](auto &f) { writeFile(f / (std::string(NAME_MAX - 9, 'n') + ".map"), goodMap); }, 0, "", goodPage},
+        {"a name that is not UTF-8", "bad\xff\xfe name.map",
+         [](auto &f) { writeFile(f / "bad\xff\xfe name.map", goodMap); }, 0, "", goodPage},
         {"a path with spaces, quotes and Japanese characters", "写真 の 'フォルダ'/\"地図\" 1.map",
          [](auto &f) { writeFile(f / "写真 の 'フォルダ'" / "\"地図\" 1.map", goodMap); }, 0, "", goodPage},
     };
