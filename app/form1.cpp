@@ -130,6 +130,9 @@ void Form1::command1Click()
     if (intakeStarted)
         return;
     intakeStarted = true;
+    // Timer1 has done its one job. Left running while a keyboard press started
+    // the loop, its ticks would wake the waiting loop a thousand times a second.
+    Timer1->stop();
     FormIntakeHost host(*this);
     const intake::KeepGoing keepGoing = intakeKeepGoing();
     intake::runIntakeLoop(host, keepGoing);
