@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds in release mode and prints one table of the program's figures. The
+# figures are measurements on this machine at this moment; nothing is asserted.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh >/dev/null
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUENBY_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-bench -j"$(nproc)" >/dev/null
+# The same program with a yield that never waits, to set the idle figure beside.
+cmake -S . -B build-bench-spinning -DCMAKE_BUILD_TYPE=Release -DQUENBY_BENCH_SPINNING_YIELD=ON \
+  -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-bench-spinning -j"$(nproc)" --target quenby >/dev/null
+
+bin=build-bench/bin
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp examples/photo.map "$work/"
+
+row() { printf '| %s | %s |\n' "$1" "$2"; }
+
+echo "| figure | value |"
+echo "|---|---|"
+# Google Benchmark's CSV (name,iterations,real_time,cpu_time,time_unit,...);
+# one run per group, since a CSV report takes only one set of counters.
+for group in 'Tick|CopyOnly' 'Convert|Floor' 'Drop'; do
+  "$bin/quenby_bench" --benchmark_filter="$group" --benchmark_format=csv --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true 2>/dev/null |
+    awk -F, -v OFS='' '
+      BEGIN {
+        label["BM_Tick"] = "one animation tick: the frame copy and the repaint"
+        label["BM_CopyOnly"] = "the frame copy alone"
+        label["BM_ConvertAtLimits"] = "conversion at the limits (101 lines, 13 rectangles), file to page"
+        label["BM_ConvertAtLimitsInMemory"] = "the same conversion without writing the page"
+        label["BM_FloorReadAndWrite"] = "floor: reading and writing the same bytes"
+        label["BM_FloorReadAndSafeReplace"] = "floor: the same, with the same safe replace of the page"
+        label["BM_DropToPageWritten"] = "a drop on the window to its page written"
+      }
+      $1 ~ /_median"?$/ {
+        name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/\/.*/, "", name)
+        printf "| %s (median of 5) | %.2f %s |\n", (name in label ? label[name] : name), $3, $5
+      }'
+done
+"$bin/quenby_process_bench" "$bin/quenby" "$work/photo.map" 7 |
+  while IFS=$'\t' read -r label value; do row "$label" "$value"; done
+"$bin/quenby_idle_cpu_bench" --seconds 10 "$bin/quenby" build-bench-spinning/bin/quenby |
+  while IFS=$'\t' read -r label share wakeups; do
+    case "$label" in
+      build-bench-spinning/*) label="the same, with a yield that does not wait" ;;
+      *) label="the window waiting for a drop, over 10 s" ;;
+    esac
+    row "$label" "$share, $wakeups"
+  done
