@@ -6,26 +6,59 @@
 namespace quenby::msg {
 namespace {
 
-// Long lines are cut so that a message box stays readable. The cut falls
-// before a character, not inside one, so that a line in UTF-8 still decodes.
+// Cuts fall between characters, not inside one, so that text in UTF-8 still
+// decodes; a byte that is no part of a longer character is a place to cut too.
+bool continuesCharacter(const std::string &text, std::size_t at)
+{
+    return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+}
+
+std::size_t cutBackward(const std::string &text, std::size_t at)
+{
+    constexpr std::size_t longestCharacter = 4;
+    const std::size_t from = at;
+    while (at > 0 && from - at < longestCharacter - 1 && continuesCharacter(text, at))
+        --at;
+    return at;
+}
+
+std::size_t cutForward(const std::string &text, std::size_t at)
+{
+    constexpr std::size_t longestCharacter = 4;
+    const std::size_t from = at;
+    while (at - from < longestCharacter - 1 && continuesCharacter(text, at))
+        ++at;
+    return at;
+}
+
+// Long lines are cut so that a message box stays readable.
 std::string excerpt(const std::string &text)
 {
     constexpr std::size_t limit = 80;
-    constexpr std::size_t longestCharacter = 4;
     if (text.size() <= limit)
         return text;
-    const auto continues = [&](std::size_t at) {
-        return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
-    };
-    std::size_t cut = limit;
-    while (cut > limit - (longestCharacter - 1) && continues(cut))
-        --cut;
-    return text.substr(0, cut) + "…";
+    return text.substr(0, cutBackward(text, limit)) + "…";
+}
+
+// A path of thousands of bytes would make a box taller than the screen; its
+// beginning and its end, with the file's name, say which file it is.
+std::string shortenedPath(const std::string &path)
+{
+    constexpr std::size_t head = 60;
+    constexpr std::size_t tail = 120;
+    if (path.size() <= head + tail + 20)
+        return path;
+    return path.substr(0, cutBackward(path, head)) + "…" + path.substr(cutForward(path, path.size() - tail));
 }
 
 std::string quoted(const std::string &text)
 {
     return "「" + text + "」";
+}
+
+std::string quotedPath(const std::string &path)
+{
+    return quoted(shortenedPath(path));
 }
 
 std::string lineLabel(int lineNumber)
@@ -75,28 +108,28 @@ std::string commandLineIs(const std::string &argumentText)
 
 std::string cannotOpenMap(const std::string &path, int errorNumber)
 {
-    return "エラー: マップファイル" + quoted(path) + "を開けません（" + reason(errorNumber) + "）。";
+    return "エラー: マップファイル" + quotedPath(path) + "を開けません（" + reason(errorNumber) + "）。";
 }
 
 std::string notARegularFile(const std::string &path)
 {
-    return "エラー: " + quoted(path) + "は普通のファイルではないので読み込めません。";
+    return "エラー: " + quotedPath(path) + "は普通のファイルではないので読み込めません。";
 }
 
 std::string cannotReadMap(const std::string &path, int errorNumber)
 {
-    return "エラー: マップファイル" + quoted(path) + "を読み込めません（" + reason(errorNumber) + "）。";
+    return "エラー: マップファイル" + quotedPath(path) + "を読み込めません（" + reason(errorNumber) + "）。";
 }
 
 std::string tooManyLines(const std::string &path, int limit)
 {
-    return "エラー: マップファイル" + quoted(path) + "の行が多すぎます。読み込めるのは " +
+    return "エラー: マップファイル" + quotedPath(path) + "の行が多すぎます。読み込めるのは " +
            std::to_string(limit) + " 行までです（" + lineLabel(limit + 1) + "があります）。";
 }
 
 std::string tooManyRectangles(const std::string &path, int lineNumber, int limit)
 {
-    return "エラー: マップファイル" + quoted(path) + "の矩形（r で始まる行）が多すぎます。矩形は " +
+    return "エラー: マップファイル" + quotedPath(path) + "の矩形（r で始まる行）が多すぎます。矩形は " +
            std::to_string(limit) + " 個までです（" + lineLabel(lineNumber) + "が " +
            std::to_string(limit + 1) + " 個目）。";
 }
@@ -104,32 +137,32 @@ std::string tooManyRectangles(const std::string &path, int lineNumber, int limit
 std::string tooFewSpaces(const std::string &path, int lineNumber, const std::string &line)
 {
     const std::string where = lineNumber > 0 ? "の" + lineLabel(lineNumber) : "";
-    return "エラー: マップファイル" + quoted(path) + where +
+    return "エラー: マップファイル" + quotedPath(path) + where +
            "の矩形は、形・リンク・左上・右下を空白 1 つずつで区切ってください（空白が 3 つありません）: " +
            quoted(excerpt(line));
 }
 
 std::string noPictureName(const std::string &path)
 {
-    return "エラー: マップファイル" + quoted(path) +
+    return "エラー: マップファイル" + quotedPath(path) +
            "の 2 行目に、' と ' で囲んだ画像ファイル名がありません。";
 }
 
 std::string noPictureExtension(const std::string &path, const std::string &picName)
 {
-    return "エラー: マップファイル" + quoted(path) + "の 2 行目の画像ファイル名" + quoted(excerpt(picName)) +
-           "に「.」がありません（photo.gif のように拡張子を付けてください）。";
+    return "エラー: マップファイル" + quotedPath(path) + "の 2 行目の画像ファイル名" +
+           quoted(excerpt(picName)) + "に「.」がありません（photo.gif のように拡張子を付けてください）。";
 }
 
 std::string cannotWritePage(const std::string &outPath, int errorNumber)
 {
-    return "エラー: HTML ファイル" + quoted(outPath) + "を書き込めません（" + reason(errorNumber) +
+    return "エラー: HTML ファイル" + quotedPath(outPath) + "を書き込めません（" + reason(errorNumber) +
            "）。前からあったファイルはそのままです。";
 }
 
 std::string pageNotARegularFile(const std::string &outPath)
 {
-    return "エラー: HTML ファイルの名前" + quoted(outPath) +
+    return "エラー: HTML ファイルの名前" + quotedPath(outPath) +
            "にあるのは普通のファイルではないので、書き込みも置き換えもしません。";
 }
 
