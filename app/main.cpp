@@ -5,12 +5,16 @@
 #include "platform/platform.h"
 
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
     // The command line is taken whole before the toolkit could take options out of it.
     std::string commandLine = toolkit::commandLineText(argc, argv);
+    // A failure's message on a standard error nobody reads any more must not
+    // turn the failure's status into death by a signal.
+    std::signal(SIGPIPE, SIG_IGN);
     toolkit::chooseOffscreenWithoutDisplay();
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
         platform::setUnattendedMessages(true);
