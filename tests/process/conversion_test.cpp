@@ -1,6 +1,6 @@
 // The program run on real files: the page's bytes, the exit status and what
 // it says on standard error.
-#include "run_program.h"
+#include "support/processes.h"
 
 #include <gtest/gtest.h>
 

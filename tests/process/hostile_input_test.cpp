@@ -1,7 +1,7 @@
 // Hostile inputs given to the real program: each one ends with a clear message
 // and exit status, none of them hangs, and a page that stood under the output
 // name before is either replaced by the whole new page or left exactly as it was.
-#include "run_program.h"
+#include "support/processes.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,7 +1,7 @@
 // The real window on a private X server, as a user sees and handles it: where
 // it is, what it shows at start, dragging it by its title strip and ending it
 // with its hot areas. Skipped where Xvfb or the X tools are not installed.
-#include "x_session.h"
+#include "support/x_server.h"
 
 #include <QImage>
 #include <functional>
@@ -99,17 +99,17 @@ class OnScreen : public testing::Test {
     void SetUp() override
     {
         for (const char *tool : {"Xvfb", "xwininfo", "xprop", "xdotool", "import"})
-            if (!onPath(tool))
+            if (findProgram(tool).empty())
                 GTEST_SKIP() << tool << " is not installed";
         server = std::make_unique<XServer>();
         ASSERT_TRUE(server->started()) << "Xvfb did not start";
     }
 
     // Starts the program without a map file and waits for its window.
-    std::unique_ptr<Background> startIdle()
+    std::unique_ptr<Child> startIdle()
     {
         auto program =
-            std::make_unique<Background>(std::vector<std::string>{QUENBY_BINARY}, server->environment());
+            std::make_unique<Child>(std::vector<std::string>{QUENBY_BINARY}, server->environment());
         const bool shown = waitUntil(
             [&] {
                 const auto place = windowPlace(*server);

@@ -3,10 +3,8 @@
 // time, so the file is a timeline: silence, the start sound, silence, the end
 // sound. The program's sounds have the device's own format, so their samples
 // appear in it byte for byte.
-#include "run_program.h"
+#include "support/sounds.h"
 
-#include <cstdint>
-#include <cstring>
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -14,21 +12,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string goodMap = "#\n#$ 'photo.gif'\nrect a.html 0,0 80,40\n";
-
-// The sample bytes of a PCM wave file: its "data" chunk.
-std::string samplesOf(const fs::path &wav)
-{
-    const std::string bytes = readBytes(wav);
-    std::size_t at = 12;
-    while (at + 8 <= bytes.size()) {
-        std::uint32_t size = 0;
-        std::memcpy(&size, bytes.data() + at + 4, 4);
-        if (bytes.compare(at, 4, "data") == 0)
-            return bytes.substr(at + 8, size);
-        at += 8 + size + (size & 1);
-    }
-    return {};
-}
 
 fs::path beside(const char *program, const char *name)
 {
@@ -41,17 +24,11 @@ TEST(Sounds, TheStartSoundThenTheWholeEndSoundAndTheProgramEnds)
 {
     TempFolder folder;
     folder.write("photo.map", goodMap);
-    const fs::path played = folder.path() / "device.raw";
-    ProgramOptions options;
-    options.args = {"photo.map"};
-    options.workingDirectory = folder.path();
-    options.extraEnv = {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", played.string()}};
-    const ProgramRun run = runProgram(options);
+    const auto [run, device] = convertPlayingToFile(QUENBY_BINARY, folder.path(), "photo.map");
     ASSERT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_FALSE(readBytes(folder.path() / "photo.map.html").empty());
 
-    const std::string device = readBytes(played);
     const std::string start = samplesOf(beside(QUENBY_BINARY, "1.wav"));
     const std::string end = samplesOf(beside(QUENBY_BINARY, "2.wav"));
     ASSERT_GE(start.size(), 8192u);

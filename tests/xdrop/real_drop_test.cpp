@@ -1,12 +1,10 @@
 // Real drops between two processes on an X server of the test's own: our drag
 // source drags files onto the built program's window, driven by xdotool as a
 // user drives the mouse. No window manager is needed for the drag protocol.
-#include "x_session.h"
+#include "support/x_server.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <stdlib.h>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -21,14 +19,6 @@ const char *const goodPage = "<html>\r\n<img src=photo.gif usemap=#photo border=
 // Where the drag source's window sits on the screen, clear of the program's.
 const int sourceX = 500, sourceY = 400;
 
-std::string contentOf(const fs::path &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct Point {
     int x = 0, y = 0;
 };
@@ -37,37 +27,21 @@ class RealDrop : public testing::Test {
   protected:
     void SetUp() override
     {
-        xdotool = findProgram("xdotool");
-        if (findProgram("Xvfb").empty() || xdotool.empty())
+        if (findProgram("Xvfb").empty() || findProgram("xdotool").empty())
             GTEST_SKIP() << "needs Xvfb and xdotool";
         server = std::make_unique<XServer>();
-        ASSERT_TRUE(server->ok()) << "Xvfb did not start";
-        env = environmentWith({{"DISPLAY", server->display()}, {"SDL_AUDIODRIVER", "dummy"}});
-        std::string pattern = (fs::temp_directory_path() / "quenby-xdrop-XXXXXX").string();
-        dir = ::mkdtemp(pattern.data());
-    }
-    void TearDown() override
-    {
-        if (!dir.empty())
-            fs::remove_all(dir);
+        ASSERT_TRUE(server->started()) << "Xvfb did not start";
     }
 
-    std::string map(const std::string &name) const
-    {
-        const fs::path path = dir / name;
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << goodMap;
-        return path.string();
-    }
+    std::string map(const std::string &name) const { return folder.write(name, goodMap).string(); }
 
     // The top-left corner of the shown window named `title`, once it is on the screen.
     std::optional<Point> windowAt(const std::string &title)
     {
         const auto deadline = std::chrono::steady_clock::now() + 15s;
         while (std::chrono::steady_clock::now() < deadline) {
-            const auto shell = runTool({xdotool, "search", "--onlyvisible", "--name", "^" + title + "$",
-                                        "getwindowgeometry", "--shell"},
-                                       env);
+            const auto shell = server->run({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$",
+                                            "getwindowgeometry", "--shell"});
             if (shell && shell->find("X=") != std::string::npos) {
                 Point p;
                 std::istringstream lines(*shell);
@@ -87,7 +61,8 @@ class RealDrop : public testing::Test {
     // Starts the program without an argument and waits for its window.
     std::unique_ptr<Child> startProgram()
     {
-        auto program = std::make_unique<Child>(std::vector<std::string>{QUENBY_BINARY}, env, dir);
+        auto program = std::make_unique<Child>(std::vector<std::string>{QUENBY_BINARY}, server->environment(),
+                                               StartOptions{.workingDirectory = folder.path()});
         const auto at = windowAt("Quenby V2");
         EXPECT_TRUE(at) << "the window was not shown";
         if (at)
@@ -102,31 +77,30 @@ class RealDrop : public testing::Test {
     {
         std::vector<std::string> argv{DRAG_SOURCE_BINARY, std::to_string(sourceX), std::to_string(sourceY)};
         argv.insert(argv.end(), files.begin(), files.end());
-        Child &source = *sources.emplace_back(std::make_unique<Child>(argv, env));
+        Child &source = *sources.emplace_back(std::make_unique<Child>(argv, server->environment()));
         if (!source.waitForLine("ready", 15s) || !windowAt("drag source"))
             return "no drag source";
         const std::string x = std::to_string(panel.x), y = std::to_string(panel.y);
-        const auto moved = runTool({xdotool,
-                                    "mousemove",
-                                    std::to_string(sourceX + 30),
-                                    std::to_string(sourceY + 30),
-                                    "mousedown",
-                                    "1",
-                                    "sleep",
-                                    "0.1",
-                                    "mousemove",
-                                    x,
-                                    y,
-                                    "sleep",
-                                    "0.1",
-                                    "mousemove",
-                                    std::to_string(panel.x + 2),
-                                    std::to_string(panel.y + 2),
-                                    "sleep",
-                                    "0.1",
-                                    "mouseup",
-                                    "1"},
-                                   env);
+        const auto moved = server->run({"xdotool",
+                                        "mousemove",
+                                        std::to_string(sourceX + 30),
+                                        std::to_string(sourceY + 30),
+                                        "mousedown",
+                                        "1",
+                                        "sleep",
+                                        "0.1",
+                                        "mousemove",
+                                        x,
+                                        y,
+                                        "sleep",
+                                        "0.1",
+                                        "mousemove",
+                                        std::to_string(panel.x + 2),
+                                        std::to_string(panel.y + 2),
+                                        "sleep",
+                                        "0.1",
+                                        "mouseup",
+                                        "1"});
         if (!moved)
             return "xdotool failed";
         if (source.waitForLine("dropped", 10s))
@@ -134,11 +108,9 @@ class RealDrop : public testing::Test {
         return "refused";
     }
 
-    std::string xdotool;
+    TempFolder folder;
     std::unique_ptr<XServer> server;
     std::vector<std::unique_ptr<Child>> sources;
-    Environment env;
-    fs::path dir;
     Point panel;
 };
 
@@ -159,7 +131,7 @@ TEST_F(RealDrop, TheLastFileOfADropIsConvertedAndTheProgramEndsByItself)
         auto program = startProgram();
         ASSERT_EQ(drag(c.files), "dropped");
         EXPECT_EQ(program->waitForExit(30s), 0) << "the crank turns seven times, then the program ends";
-        EXPECT_EQ(contentOf(c.files.back() + ".html"), goodPage);
+        EXPECT_EQ(readBytes(c.files.back() + ".html"), goodPage);
         for (std::size_t i = 0; i + 1 < c.files.size(); ++i)
             EXPECT_FALSE(fs::exists(c.files[i] + ".html")) << "only the last file is converted";
     }
@@ -177,6 +149,6 @@ TEST_F(RealDrop, ASecondDropWhileTheCrankTurnsIsConvertedToo)
         GTEST_SKIP() << "the program had ended before the second drag arrived";
     ASSERT_EQ(outcome, "dropped");
     EXPECT_EQ(program->waitForExit(30s), 0);
-    EXPECT_EQ(contentOf(first + ".html"), goodPage);
-    EXPECT_EQ(contentOf(second + ".html"), goodPage);
+    EXPECT_EQ(readBytes(first + ".html"), goodPage);
+    EXPECT_EQ(readBytes(second + ".html"), goodPage);
 }

@@ -1,0 +1,116 @@
+// Programs run by the tests as separate processes, and the folders they run in:
+// children whose output is read as it comes, short runs collected whole, and
+// temporary folders. Every wait is bounded; a child still running when its
+// handle goes is killed.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <sys/resource.h>
+#include <sys/types.h>
+#include <vector>
+
+using Environment = std::map<std::string, std::string>;
+
+// The test's own environment without any display or platform, plus `extra`.
+Environment environmentWith(const Environment &extra);
+
+// The program's full path when it is on PATH, else empty.
+std::string findProgram(const std::string &name);
+
+// How a child starts beyond its command line and environment.
+struct StartOptions {
+    std::filesystem::path workingDirectory = {}; // empty: the test's own
+    std::map<int, rlim_t> limits = {};           // resource limits (RLIMIT_...) it starts under
+    bool keepErrors = false;                     // standard error is read like standard output, else dropped
+};
+
+class Child {
+  public:
+    // argv[0] is looked up on PATH unless it holds a slash.
+    Child(const std::vector<std::string> &argv, const Environment &env, const StartOptions &start = {});
+    ~Child();
+    Child(const Child &) = delete;
+    Child &operator=(const Child &) = delete;
+
+    // The next line of standard output not given before, without its newline,
+    // once it is complete within `limit`.
+    std::optional<std::string> nextLine(std::chrono::milliseconds limit);
+    // Waits until standard output has a line equal to `line` that was not waited for before.
+    bool waitForLine(const std::string &line, std::chrono::milliseconds limit);
+    // The exit status, once the child has exited within `limit`; nothing if it runs on or was killed.
+    std::optional<int> waitForExit(std::chrono::milliseconds limit);
+    // Reads both streams to their ends and waits for the exit, within `limit`;
+    // false when the child was still at it.
+    bool finish(std::chrono::milliseconds limit);
+    bool running();
+    // Asks the child to end, and kills it when it has not within `grace`.
+    void stop(std::chrono::milliseconds grace);
+
+    std::optional<int> exitStatus() const; // nothing while it runs or when a signal ended it
+    int signal() const;                    // the signal that ended it, or 0
+    const std::string &output() const { return out; }
+    const std::string &errors() const { return err; }
+
+  private:
+    // Reads what the open streams give within `limit`, or only waits when both are closed.
+    void readFor(std::chrono::milliseconds limit);
+    // Reads until `done` holds; false when `limit` passed first.
+    bool readUntil(const std::function<bool()> &done, std::chrono::milliseconds limit);
+
+    pid_t pid = -1;
+    int outFd = -1;
+    int errFd = -1;
+    std::string out;
+    std::string err;
+    std::size_t seen = 0;
+    std::optional<int> rawStatus;
+};
+
+// Runs a tool to its end; its standard output, or nothing when it failed or overran `limit`.
+std::optional<std::string> runTool(const std::vector<std::string> &argv, const Environment &env,
+                                   std::chrono::milliseconds limit = std::chrono::seconds(10));
+
+struct ProgramRun {
+    int exitStatus = -1;   // the status it exited with, or -1
+    int signal = 0;        // the signal that ended it, or 0
+    bool timedOut = false; // killed after the time limit
+    std::string out;
+    std::string err;
+};
+
+struct ProgramOptions {
+    std::filesystem::path program = QUENBY_BINARY;
+    std::vector<std::string> args;
+    std::filesystem::path workingDirectory; // empty: the test's own
+    Environment extraEnv;                   // added to a clean environment
+    std::vector<std::string> unsetEnv;      // taken out of the environment
+    std::chrono::milliseconds limit{20000};
+    std::map<int, rlim_t> limits; // resource limits (RLIMIT_...) it starts under
+};
+
+// Runs a program, the built one unless the options name another, and collects
+// what it did. Its environment is the test's own without a display or
+// platform, with a silent audio driver, unless the options say otherwise.
+ProgramRun runProgram(const ProgramOptions &options);
+
+// A fresh, empty folder under the system's temporary folder, removed on destruction.
+class TempFolder {
+  public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder &) = delete;
+    TempFolder &operator=(const TempFolder &) = delete;
+    const std::filesystem::path &path() const { return root; }
+    // Writes a file of these bytes, making the folders on its way.
+    std::filesystem::path write(const std::string &name, const std::string &bytes) const;
+
+  private:
+    std::filesystem::path root;
+};
+
+std::string readBytes(const std::filesystem::path &file);
