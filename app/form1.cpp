@@ -89,12 +89,9 @@ void Form1::setUpChrome()
 void Form1::applySizingRule()
 {
     Picture1->setGeometry(QRect(kPanelPosition, QSize(Panel::kWidth, Panel::kHeight)));
-    // The outer size keeps whatever frame allowance the window has; Qt sizes a
-    // window by its client area, so the allowance comes off again.
-    const QSize allowance = frameGeometry().size() - size();
-    const QSize outer(frameGeometry().width() - width() + kClientWidth,
-                      frameGeometry().height() - height() + kClientHeight);
-    setFixedSize(outer - allowance);
+    // Qt sizes a window by its client area, so whatever frame allowance the
+    // window has (none, borderless) stays out of the sum; fixed, it cannot be resized.
+    setFixedSize(kClientWidth, kClientHeight);
 }
 
 void Form1::ani(std::int16_t X)
