@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev libxcb1-dev libsdl2-dev
   libgtest-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev
+  fonts-ipafont-gothic
   xvfb xdotool x11-utils imagemagick
   desktop-file-utils
 )
