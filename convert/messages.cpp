@@ -8,6 +8,8 @@ namespace {
 
 // Cuts fall between characters, not inside one, so that text in UTF-8 still
 // decodes; a byte that is no part of a longer character is a place to cut too.
+constexpr std::size_t longestCharacter = 4;
+
 bool continuesCharacter(const std::string &text, std::size_t at)
 {
     return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
@@ -15,7 +17,6 @@ bool continuesCharacter(const std::string &text, std::size_t at)
 
 std::size_t cutBackward(const std::string &text, std::size_t at)
 {
-    constexpr std::size_t longestCharacter = 4;
     const std::size_t from = at;
     while (at > 0 && from - at < longestCharacter - 1 && continuesCharacter(text, at))
         --at;
@@ -24,7 +25,6 @@ std::size_t cutBackward(const std::string &text, std::size_t at)
 
 std::size_t cutForward(const std::string &text, std::size_t at)
 {
-    constexpr std::size_t longestCharacter = 4;
     const std::size_t from = at;
     while (at - from < longestCharacter - 1 && continuesCharacter(text, at))
         ++at;
