@@ -1,0 +1,177 @@
+// The services Form1's logic needs from a window toolkit: one top-level window
+// with its child controls, timers, the message box, the yield to pending events
+// and the end of the program. The logic in app/ and intake/ is written against
+// these alone; each toolkit has one binding (toolkit/qt, toolkit/win32), and
+// CMake builds exactly one of them into the program.
+//
+// Layers, top to bottom: app/ (Form1's logic) -> toolkit/ (this seam and its
+// binding) -> platform/ (the system calls the window makes) -> convert/, util/.
+#pragma once
+
+#include "platform/platform.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace toolkit {
+
+// A handler the toolkit calls. A binding runs every handler through
+// guarded(), so no exception ever leaves one into the toolkit.
+using Handler = std::function<void()>;
+
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+// The window-wide pointer shapes, by their system values.
+enum class Pointer { Arrow = 1, UpArrow = 10 };
+
+// The mouse buttons a press reports, as bits.
+inline constexpr int LEFT_BUTTON = 1;
+inline constexpr int RIGHT_BUTTON = 2;
+inline constexpr int MIDDLE_BUTTON = 4;
+
+// The program's pictures; each binding knows where its toolkit keeps them.
+// Both bindings show them pixel for pixel alike.
+enum class Artwork { TitleStrip, FrameStrip, Icon };
+
+// A child control of the window: visible and enabled, wherever it lies.
+class Control {
+  public:
+    virtual ~Control() = default;
+    virtual void setFocus() = 0;
+    virtual bool hasFocus() const = 0;
+};
+
+// A single-line text field over bytes that live in the caller's state: it
+// shows them decoded, and what a keyboard user types goes back into them.
+class TextField : public Control {
+  public:
+    // Shows the bytes again after they were changed behind the field's back.
+    virtual void refresh() = 0;
+    // A left-button press and release inside the field; focus alone is no click.
+    virtual void onClick(Handler handler) = 0;
+};
+
+// A list that only grows; every entry keeps its bytes exactly.
+class ListBox : public Control {
+  public:
+    virtual void append(const std::string &bytes) = 0;
+    virtual int count() const = 0;
+    virtual std::string entry(int index) const = 0;
+};
+
+// A push button: clicked by code, or by Space or Enter while it holds the focus.
+class Button : public Control {
+  public:
+    virtual void onClick(Handler handler) = 0;
+    virtual void click() = 0;
+};
+
+// An invisible rectangle on a picture box: it draws nothing, and takes
+// left-button clicks (press and release inside it) and pointer movements.
+class HotArea {
+  public:
+    virtual ~HotArea() = default;
+    virtual void onClick(Handler handler) = 0;
+    virtual void onPointerMove(Handler handler) = 0;
+};
+
+// A borderless picture box that shows its persistent back image, also what
+// was painted into it while the window was minimized.
+class PictureBox : public Control {
+  public:
+    // The back image as a device context for BitBlt.
+    virtual platform::HDC deviceContext() = 0;
+    // Shows the back image on screen now.
+    virtual void repaint() = 0;
+    virtual void setGeometry(const Rect &where) = 0;
+    // Puts the box above every other child, so that the pointer never
+    // reaches the controls beneath it.
+    virtual void raise() = 0;
+    virtual HotArea &addHotArea(const Rect &where) = 0;
+    // A mouse press on the box outside its hot areas, with the button bits.
+    virtual void onPress(std::function<void(int buttons)> handler) = 0;
+    // Pointer movement over the box outside its hot areas.
+    virtual void onPointerMove(Handler handler) = 0;
+};
+
+// A timer on the user-interface thread. Its ticks come about every interval
+// while it is enabled; a tick never enters the handler while it still runs.
+class Timer {
+  public:
+    virtual ~Timer() = default;
+    virtual void setEnabled(bool enabled) = 0;
+    virtual bool enabled() const = 0;
+};
+
+// The program's one top-level window: borderless, no task-bar button, not
+// resizable. Children lie where they are put, also outside the client area.
+class Window {
+  public:
+    virtual ~Window() = default;
+
+    // Child controls, in keyboard focus order: Tab follows the order of
+    // creation. `name` is the control's name in the program (Command1, Text2(3)),
+    // for tests and tools that look for it.
+    virtual Button &addButton(const std::string &name, const std::string &caption, const Rect &where) = 0;
+    virtual TextField &addTextField(const std::string &name, std::string &bytes, const Rect &where) = 0;
+    virtual ListBox &addList(const std::string &name, const Rect &where) = 0;
+    // A picture box showing `picture`, sized by it; it takes no focus.
+    virtual PictureBox &addPicture(const std::string &name, Artwork picture, int x, int y) = 0;
+    // An empty picture box with a white back image; `focusable` makes it a tab stop.
+    virtual PictureBox &addPictureBox(const std::string &name, const Rect &where, bool focusable) = 0;
+    // A timer, disabled until setEnabled(true).
+    virtual Timer &addTimer(int intervalMs, Handler onTick) = 0;
+
+    // A picture kept off screen for the life of the window, as a device
+    // context BitBlt copies from.
+    virtual platform::HDC loadPicture(Artwork picture) = 0;
+
+    virtual platform::HWND handle() = 0;
+    virtual Size outerSize() const = 0;
+    virtual Size clientSize() const = 0;
+    virtual void setOuterSize(const Size &size) = 0;
+    virtual void show() = 0;
+    virtual void minimize() = 0;
+    // Makes the window the active one, with the input focus.
+    virtual void activate() = 0;
+    // The one pointer shape over the whole client area.
+    virtual void setPointer(Pointer shape) = 0;
+    // The unload handler runs when the window is unloaded: by unload(), or
+    // by a close command of the system.
+    virtual void onUnload(Handler handler) = 0;
+    virtual void unload() = 0;
+};
+
+// Creates the window, not yet shown, at x, y on the screen.
+std::unique_ptr<Window> createWindow(const std::string &title, Artwork icon, int x, int y);
+
+// A modal message box: the prompt (UTF-8) with one OK button, no icon, and
+// the application title as its caption. Returns when the user has closed it;
+// where nobody can see a screen, returns at once.
+void messageBox(const std::string &prompt);
+// Whether a person can see the screen and answer a message box.
+bool attended();
+
+// Handles every event that waits; when none waits, sleeps until one arrives.
+void yieldToPendingEvents();
+// Runs the event loop until the program ends.
+int runEventLoop();
+// Ends the process at once: no handler runs afterwards, no caller regains control.
+[[noreturn]] void endProgram(int status);
+
+// The text that follows the program's own name on its command line, as UTF-8
+// (or the bytes the system gave, where names are bytes).
+std::string commandLineText();
+
+} // namespace toolkit
