@@ -1,6 +1,7 @@
 // Starts the window: the load event runs, and may convert the command line's
 // map file, before the window is first shown.
 #include "app/form1.h"
+#include "app/platform_choice.h"
 #include "app/toolkit.h"
 #include "platform/platform.h"
 
@@ -15,7 +16,7 @@ int main(int argc, char **argv)
     // A failure's message on a standard error nobody reads any more must not
     // turn the failure's status into death by a signal.
     std::signal(SIGPIPE, SIG_IGN);
-    toolkit::chooseOffscreenWithoutDisplay();
+    toolkit::choosePlatform();
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
         platform::setUnattendedMessages(true);
         // Standard error is then the user's only view of the program: it

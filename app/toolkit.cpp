@@ -51,14 +51,4 @@ std::string commandLineText(int argc, char **argv)
     return text;
 }
 
-void chooseOffscreenWithoutDisplay()
-{
-    const auto isSet = [](const char *name) {
-        const char *value = std::getenv(name);
-        return value && *value;
-    };
-    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM"))
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-}
-
 } // namespace toolkit

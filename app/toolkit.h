@@ -42,8 +42,4 @@ QMetaObject::Connection onSignal(Sender *sender, Signal signal, QObject *context
 // whole text is one path, as the user gave it.
 std::string commandLineText(int argc, char **argv);
 
-// With no display to show a window on, the program still converts: it then
-// runs on the offscreen platform, unless the user chose a platform.
-void chooseOffscreenWithoutDisplay();
-
 } // namespace toolkit
