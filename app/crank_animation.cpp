@@ -27,7 +27,7 @@ constexpr std::array<Step, 4> kSteps{{
 
 QImage loadStrip()
 {
-    return QImage(QString::fromLatin1(assets::kFrameStrip)).convertToFormat(Panel::kImageFormat);
+    return assets::picture(assets::kFrameStrip).convertToFormat(Panel::kImageFormat);
 }
 
 } // namespace

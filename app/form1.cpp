@@ -70,7 +70,7 @@ void Form1::setUpChrome()
     // the task bar by its state.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     platform::hideTaskBarButton(this);
-    setWindowIcon(QIcon(QString::fromLatin1(assets::kIcon)));
+    setWindowIcon(QIcon(QPixmap::fromImage(assets::picture(assets::kIcon))));
     move(kInitialPosition);
     // The storage controls under the panel must never get the pointer.
     Picture4->raise();

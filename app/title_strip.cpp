@@ -16,7 +16,8 @@ constexpr QRect kMinimizeArea{140, 3, 15, 13};
 
 } // namespace
 
-TitleStrip::TitleStrip(QWidget *parent) : QWidget(parent), picture(QString::fromLatin1(assets::kTitleStrip))
+TitleStrip::TitleStrip(QWidget *parent)
+    : QWidget(parent), picture(QPixmap::fromImage(assets::picture(assets::kTitleStrip)))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(picture.size());

@@ -1,5 +1,8 @@
-// The resource names under which the program finds its pictures.
+// The resource names under which the program finds its pictures, and the one
+// way they are read.
 #pragma once
+
+#include <QImage>
 
 namespace assets {
 
@@ -9,5 +12,9 @@ extern const char kTitleStrip[];
 extern const char kFrameStrip[];
 // 32 x 32: the window icon, with a transparent ground.
 extern const char kIcon[];
+
+// The picture of that name, read as the PNG file it is: no image plugin is
+// asked what it might be, so none is loaded at the program's start.
+QImage picture(const char *name);
 
 } // namespace assets

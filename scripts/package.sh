@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program in release mode and writes what is delivered into dist/:
 # the Debian package dist/quenby_<version>_amd64.deb. Each kind of delivery is
-# one function below, called at the end.
+# one function that writes its file into dist/ and prints its path, named in
+# the list at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,4 +32,7 @@ debian_package() {
   echo "$dist/$(basename "$deb")"
 }
 
-debian_package
+deliveries=(debian_package)
+for delivery in "${deliveries[@]}"; do
+  "$delivery"
+done
