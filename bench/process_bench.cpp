@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <sys/inotify.h>
@@ -39,6 +40,9 @@ Run runOnce(const std::string &program, const fs::path &map)
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The toolkit's notes (the anchor has no filter for them) would break up the table.
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, STDERR_FILENO);
         // Without a display the program converts offscreen; the anchor is run there too.
         const char *display = getenv("DISPLAY");
         const char *wayland = getenv("WAYLAND_DISPLAY");
