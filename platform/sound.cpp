@@ -232,13 +232,25 @@ void openDevice(Device &device)
     device.opened.notify_all();
 }
 
+// SDL keeps state for each thread that calls it and frees none of it when a
+// thread it did not start ends; so the thread that opened the device does not
+// end: it sleeps for the rest of the process.
+void openDeviceAndStay(Device &device)
+{
+    openDevice(device);
+    std::mutex never;
+    std::condition_variable unsignalled;
+    std::unique_lock asleep(never);
+    unsignalled.wait(asleep, [] { return false; });
+}
+
 // One attempt per process: a machine without sound does not pay for a failed
 // open on every call.
 Device &device()
 {
     static Device *const started = [] {
         auto *device = new Device;
-        std::thread(openDevice, std::ref(*device)).detach();
+        std::thread(openDeviceAndStay, std::ref(*device)).detach();
         return device;
     }();
     return *started;

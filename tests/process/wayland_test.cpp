@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 #include <memory>
-#include <regex>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -25,13 +24,14 @@ class WaylandDesktop {
                                      "--socket=" + socket, "--log=" + log.string()},
             environmentWith({{"XDG_RUNTIME_DIR", runtime.path().string()}}));
         // weston names the X display it opened for XWayland in its log.
-        const std::regex listening("xserver listening on display (:[0-9]+)");
+        const std::string listening = "xserver listening on display ";
         for (int tries = 0; tries < 200 && xDisplay.empty() && compositor->running(); ++tries) {
             std::this_thread::sleep_for(50ms);
             const std::string text = fs::exists(log) ? readBytes(log) : std::string();
-            std::smatch found;
-            if (std::regex_search(text, found, listening))
-                xDisplay = found[1];
+            const std::size_t at = text.find(listening);
+            const std::size_t end = text.find('\n', at);
+            if (at != std::string::npos && end != std::string::npos)
+                xDisplay = text.substr(at + listening.size(), end - at - listening.size());
         }
     }
     ~WaylandDesktop() { compositor->stop(2s); }
