@@ -8,6 +8,8 @@
 #include "toolkit/qt/qt_binding.h"
 
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
