@@ -12,6 +12,8 @@ packages=(
   xvfb xdotool x11-utils imagemagick
   desktop-file-utils
 )
+# A caller that needs more (the tests) names it on the command line.
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
+# Beyond building: a Wayland desktop with XWayland and Qt's Wayland platform,
+# and the tools that build and check the Debian package.
+bash scripts/setup.sh weston xwayland qt6-wayland dpkg-dev lintian appstream
 cmake -S . -B build -DQUENBY_WERROR=ON
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300

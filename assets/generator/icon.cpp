@@ -1,7 +1,10 @@
 // The grinder is drawn eight times larger and averaged down, which smooths its
-// curves far better than painting 32 pixels directly; the edge is then cut hard
-// so the dark outline, not a grey fringe, meets whatever desktop lies behind.
+// curves far better than painting the pixels directly. The window icon's edge
+// is then cut hard so the dark outline, not a grey fringe, meets whatever
+// desktop lies behind; the theme's sizes keep soft edges, as themes expect.
 #include "icon.h"
+
+#include <QSvgGenerator>
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -76,11 +79,11 @@ void paintGrinder(QPainter &p)
     p.drawEllipse(QPointF(16, 5.5), 1.5, 1.1);
 }
 
-QImage shrink(const QImage &large)
+QImage shrink(const QImage &large, int size, bool hardEdge)
 {
-    QImage small(kSize, kSize, QImage::Format_ARGB32);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
+    QImage small(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
             int sum[4] = {0, 0, 0, 0};
             for (int dy = 0; dy < kScale; ++dy) {
                 const auto *line = reinterpret_cast<const QRgb *>(large.constScanLine(y * kScale + dy));
@@ -94,28 +97,55 @@ QImage shrink(const QImage &large)
             }
             const int alpha = sum[3] / (kScale * kScale);
             // Channels are premultiplied: dividing by the summed alpha restores the colour.
-            if (alpha < 128)
+            if (alpha == 0 || (hardEdge && alpha < 128))
                 small.setPixel(x, y, qRgba(0, 0, 0, 0));
             else
                 small.setPixel(x, y,
-                               qRgb(sum[0] * 255 / sum[3], sum[1] * 255 / sum[3], sum[2] * 255 / sum[3]));
+                               qRgba(sum[0] * 255 / sum[3], sum[1] * 255 / sum[3], sum[2] * 255 / sum[3],
+                                     hardEdge ? 255 : alpha));
         }
     }
     return small;
+}
+
+QImage paintLarge(int size)
+{
+    QImage large(size * kScale, size * kScale, QImage::Format_ARGB32_Premultiplied);
+    large.fill(Qt::transparent);
+    QPainter p(&large);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The drawing is made on a 32-unit square, whatever the size.
+    p.scale(double(size * kScale) / kSize, double(size * kScale) / kSize);
+    paintGrinder(p);
+    p.end();
+    return large;
 }
 
 } // namespace
 
 QImage paint()
 {
-    QImage large(kSize * kScale, kSize * kScale, QImage::Format_ARGB32_Premultiplied);
-    large.fill(Qt::transparent);
-    QPainter p(&large);
+    return shrink(paintLarge(kSize), kSize, true);
+}
+
+QImage paintAt(int size)
+{
+    return shrink(paintLarge(size), size, false);
+}
+
+bool writeScalable(const QString &path)
+{
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(kSize, kSize));
+    svg.setViewBox(QRect(0, 0, kSize, kSize));
+    svg.setTitle("Quenby");
+    QPainter p;
+    if (!p.begin(&svg))
+        return false;
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kScale, kScale);
     paintGrinder(p);
-    p.end();
-    return shrink(large);
+    return p.end();
 }
 
 } // namespace icon

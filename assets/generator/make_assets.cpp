@@ -1,4 +1,5 @@
-// Writes the title strip, the frame strip, the icon and the two sounds into a folder.
+// Writes the title strip, the frame strip, the icon (with its theme sizes in
+// icons/) and the two sounds into a folder.
 #include "frames.h"
 #include "icon.h"
 #include "palette.h"
@@ -27,6 +28,27 @@ bool saveSound(const std::vector<float> &samples, const QString &path)
     return false;
 }
 
+// The desktop theme's icons: icons/quenby-<size>.png and icons/quenby.svg.
+bool saveThemeIcons(const QDir &out)
+{
+    if (!out.mkpath("icons")) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(out.filePath("icons")));
+        return false;
+    }
+    for (const int size : icon::kThemeSizes) {
+        const QString path = out.filePath(QString("icons/quenby-%1.png").arg(size));
+        if (!icon::paintAt(size).save(path, "PNG", 100)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return false;
+        }
+    }
+    const QString scalable = out.filePath("icons/quenby.svg");
+    if (icon::writeScalable(scalable))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(scalable));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -42,7 +64,7 @@ int main(int argc, char **argv)
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const bool ok = save(title_strip::paint(), 25, out.filePath("title.png")) &&
                     save(frameStrip(), 256, out.filePath("frames.png")) &&
-                    save(icon::paint(), 256, out.filePath("icon.png")) &&
+                    save(icon::paint(), 256, out.filePath("icon.png")) && saveThemeIcons(out) &&
                     saveSound(sounds::grind(), out.filePath("1.wav")) &&
                     saveSound(sounds::chime(), out.filePath("2.wav"));
     return ok ? 0 : 1;
