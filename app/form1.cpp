@@ -171,7 +171,7 @@ void Form1::command5Click()
         platform::MsgBox(QString::fromUtf8(quenby::msg::HEADER_REFUSAL));
         exitAction(toolkit::EXIT_FAILED);
     }
-    quenby::writePageFile(quenby::pagePathFor(mapPath), quenby::buildPage(state, mapPath));
+    quenby::writePageFile(quenby::pagePathFor(mapPath), quenby::buildPage(state, mapPath), mapPath);
     sw = 1;
 }
 

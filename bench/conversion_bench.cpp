@@ -57,7 +57,7 @@ void BM_ConvertAtLimits(benchmark::State &state)
     for (auto _ : state) {
         quenby::readMapFile(path, working);
         quenby::splitAreas(working, path);
-        quenby::writePageFile(quenby::pagePathFor(path), quenby::buildPage(working, path));
+        quenby::writePageFile(quenby::pagePathFor(path), quenby::buildPage(working, path), path);
     }
 }
 BENCHMARK(BM_ConvertAtLimits)->Unit(benchmark::kMicrosecond);

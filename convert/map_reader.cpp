@@ -4,23 +4,19 @@
 #include "convert/messages.h"
 
 #include <cerrno>
-#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace quenby {
 namespace {
 
 struct FileCloser {
     void operator()(std::FILE *f) const { std::fclose(f); }
-};
-// getline's growing buffer, freed however the read ends.
-struct LineBuffer {
-    char *data = nullptr;
-    std::size_t capacity = 0;
-    ~LineBuffer() { std::free(data); }
 };
 
 // Opening without blocking keeps a FIFO from hanging the program; only
@@ -35,7 +31,7 @@ std::unique_ptr<std::FILE, FileCloser> openRegularFile(const std::string &path)
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         const bool folder = S_ISDIR(info.st_mode);
         ::close(fd);
-        throw Failure(folder ? msg::cannotOpenMap(path, EISDIR) : msg::notARegularFile(path));
+        throw Failure(folder ? msg::mapIsAFolder(path) : msg::notARegularFile(path));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::FILE *stream = ::fdopen(fd, "rb");
@@ -47,41 +43,90 @@ std::unique_ptr<std::FILE, FileCloser> openRegularFile(const std::string &path)
     return std::unique_ptr<std::FILE, FileCloser>(stream);
 }
 
+// Lines out of a stream read in blocks, so that whether more follows is known
+// without reading on, however long the next line is.
+class LineReader {
+  public:
+    explicit LineReader(std::FILE *stream) : stream(stream), block(std::size_t{64} << 10) {}
+
+    // False at the end of the stream; then `error` holds what stopped it early, or 0.
+    bool hasMore()
+    {
+        if (at == end && !std::feof(stream) && !std::ferror(stream)) {
+            errno = 0;
+            end = std::fread(block.data(), 1, block.size(), stream);
+            at = 0;
+            if (std::ferror(stream))
+                error = errno != 0 ? errno : EIO;
+        }
+        return at < end;
+    }
+
+    // The next line without its line end: LF, CR LF, or a CR that ends the file.
+    std::string next()
+    {
+        std::string line;
+        while (hasMore()) {
+            const char *from = block.data() + at;
+            const auto *lf = static_cast<const char *>(std::memchr(from, '\n', end - at));
+            const std::size_t length = lf ? static_cast<std::size_t>(lf - from) : end - at;
+            line.append(from, length);
+            at += length;
+            if (lf) {
+                ++at;
+                break;
+            }
+        }
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        return line;
+    }
+
+    int error = 0;
+
+  private:
+    std::FILE *stream;
+    std::vector<char> block;
+    std::size_t at = 0;
+    std::size_t end = 0;
+};
+
+void readLines(std::FILE *stream, const std::string &path, WorkingState &state)
+{
+    LineReader reader(stream);
+    int lineIndex = 0;
+    int stagingIndex = 0;
+    while (reader.hasMore()) {
+        // Named as soon as the 102nd line begins: its bytes need not be read.
+        if (lineIndex >= MAP_LINE_COUNT)
+            throw Failure(msg::tooManyLines(path, MAP_LINE_COUNT));
+        std::string line = reader.next();
+        if (!line.empty() && line.front() == 'r') {
+            if (stagingIndex >= STAGING_SLOT_COUNT)
+                throw Failure(msg::tooManyRectangles(path, lineIndex + 1, STAGING_SLOT_COUNT));
+            state.stagingSlots[stagingIndex] = line;
+            state.slotLineNumbers[stagingIndex] = static_cast<std::int16_t>(lineIndex);
+            state.ALL = static_cast<std::int16_t>(stagingIndex);
+            ++stagingIndex;
+        }
+        state.mapLines[lineIndex] = std::move(line);
+        ++lineIndex;
+    }
+    // Only the end of the file ends the map, so a page never lacks its last lines.
+    if (reader.error != 0)
+        throw Failure(msg::cannotReadMap(path, reader.error));
+}
+
 } // namespace
 
 void readMapStream(std::FILE *stream, const std::string &path, WorkingState &state)
 {
     state.reset();
-    int lineIndex = 0;
-    int stagingIndex = 0;
-    LineBuffer buffer;
-    errno = 0;
-    for (;;) {
-        const ssize_t length = ::getline(&buffer.data, &buffer.capacity, stream);
-        if (length < 0)
-            break;
-        if (lineIndex >= MAP_LINE_COUNT)
-            throw Failure(msg::tooManyLines(path, MAP_LINE_COUNT));
-        std::string line(buffer.data, static_cast<std::size_t>(length));
-        if (!line.empty() && line.back() == '\n')
-            line.pop_back();
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        state.mapLines[lineIndex] = line;
-        if (!line.empty() && line.front() == 'r') {
-            if (stagingIndex >= STAGING_SLOT_COUNT)
-                throw Failure(msg::tooManyRectangles(path, lineIndex + 1, STAGING_SLOT_COUNT));
-            state.stagingSlots[stagingIndex] = std::move(line);
-            state.slotLineNumbers[stagingIndex] = static_cast<std::int16_t>(lineIndex);
-            state.ALL = static_cast<std::int16_t>(stagingIndex);
-            ++stagingIndex;
-        }
-        ++lineIndex;
+    try {
+        readLines(stream, path, state);
+    } catch (const std::bad_alloc &) {
+        throw Failure(msg::outOfMemory(path));
     }
-    // getline also gives up when it cannot grow its buffer for a long line;
-    // only the end of the file ends the map, so a page never lacks its last lines.
-    if (std::ferror(stream) || !std::feof(stream))
-        throw Failure(msg::cannotReadMap(path, errno != 0 ? errno : EIO));
 }
 
 void readMapFile(const std::string &path, WorkingState &state)

@@ -4,16 +4,17 @@
 #include "convert/map_reader.h"
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 inline void readMapText(const std::string &text, quenby::WorkingState &state,
                         const std::string &path = "t.map")
 {
-    // fmemopen refuses a zero-length buffer; an empty file is an empty stream all the same.
-    std::string buffer = text.empty() ? std::string(1, '\0') : text;
-    std::FILE *stream = ::fmemopen(buffer.data(), text.empty() ? 1 : text.size(), "rb");
-    if (text.empty())
-        std::fgetc(stream);
+    // A file without a name, which the system removes when it is closed.
+    std::FILE *stream = std::tmpfile();
+    if (!stream || std::fwrite(text.data(), 1, text.size(), stream) != text.size())
+        throw std::runtime_error("no temporary file for the map text");
+    std::rewind(stream);
     struct Closer {
         std::FILE *f;
         ~Closer() { std::fclose(f); }
