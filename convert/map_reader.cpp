@@ -2,62 +2,28 @@
 
 #include "convert/failure.h"
 #include "convert/messages.h"
+#include "convert/system.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <memory>
 #include <new>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace quenby {
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE *f) const { std::fclose(f); }
-};
-
-// Opening without blocking keeps a FIFO from hanging the program; only
-// regular files are read, so a device cannot feed it forever either.
-std::unique_ptr<std::FILE, FileCloser> openRegularFile(const std::string &path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    // A socket cannot be opened at all; it is no more a map file than a FIFO.
-    if (fd < 0)
-        throw Failure(errno == ENXIO ? msg::notARegularFile(path) : msg::cannotOpenMap(path, errno));
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const bool folder = S_ISDIR(info.st_mode);
-        ::close(fd);
-        throw Failure(folder ? msg::mapIsAFolder(path) : msg::notARegularFile(path));
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    std::FILE *stream = ::fdopen(fd, "rb");
-    if (!stream) {
-        const int error = errno;
-        ::close(fd);
-        throw Failure(msg::cannotOpenMap(path, error));
-    }
-    return std::unique_ptr<std::FILE, FileCloser>(stream);
-}
-
-// Lines out of a stream read in blocks, so that whether more follows is known
+// Lines out of a source read in blocks, so that whether more follows is known
 // without reading on, however long the next line is.
 class LineReader {
   public:
-    explicit LineReader(std::FILE *stream) : stream(stream), block(std::size_t{64} << 10) {}
+    explicit LineReader(MapSource &source) : source(source), block(std::size_t{64} << 10) {}
 
-    // False at the end of the stream; then `error` holds what stopped it early, or 0.
+    // False at the end of the source; then `error` holds what stopped it early, or 0.
     bool hasMore()
     {
-        if (at == end && !std::feof(stream) && !std::ferror(stream)) {
-            errno = 0;
-            end = std::fread(block.data(), 1, block.size(), stream);
+        if (at == end && !ended) {
+            end = source.read(block.data(), block.size(), error);
             at = 0;
-            if (std::ferror(stream))
-                error = errno != 0 ? errno : EIO;
+            ended = end == 0;
         }
         return at < end;
     }
@@ -85,15 +51,16 @@ class LineReader {
     int error = 0;
 
   private:
-    std::FILE *stream;
+    MapSource &source;
     std::vector<char> block;
+    bool ended = false;
     std::size_t at = 0;
     std::size_t end = 0;
 };
 
-void readLines(std::FILE *stream, const std::string &path, WorkingState &state)
+void readLines(MapSource &source, const std::string &path, WorkingState &state)
 {
-    LineReader reader(stream);
+    LineReader reader(source);
     int lineIndex = 0;
     int stagingIndex = 0;
     while (reader.hasMore()) {
@@ -117,13 +84,25 @@ void readLines(std::FILE *stream, const std::string &path, WorkingState &state)
         throw Failure(msg::cannotReadMap(path, reader.error));
 }
 
+class FileSource : public MapSource {
+  public:
+    explicit FileSource(std::unique_ptr<sys::InputFile> file) : file(std::move(file)) {}
+    std::size_t read(char *into, std::size_t size, int &error) override
+    {
+        return file->read(into, size, error);
+    }
+
+  private:
+    std::unique_ptr<sys::InputFile> file;
+};
+
 } // namespace
 
-void readMapStream(std::FILE *stream, const std::string &path, WorkingState &state)
+void readMapFrom(MapSource &source, const std::string &path, WorkingState &state)
 {
     state.reset();
     try {
-        readLines(stream, path, state);
+        readLines(source, path, state);
     } catch (const std::bad_alloc &) {
         throw Failure(msg::outOfMemory(path));
     }
@@ -131,8 +110,22 @@ void readMapStream(std::FILE *stream, const std::string &path, WorkingState &sta
 
 void readMapFile(const std::string &path, WorkingState &state)
 {
-    auto stream = openRegularFile(path);
-    readMapStream(stream.get(), path, state);
+    using Opened = sys::InputFile::Opened;
+    Opened how = Opened::failed;
+    sys::ErrorCode error = 0;
+    auto file = sys::InputFile::open(path, how, error);
+    switch (how) {
+    case Opened::ok:
+        break;
+    case Opened::folder:
+        throw Failure(msg::mapIsAFolder(path));
+    case Opened::notRegular:
+        throw Failure(msg::notARegularFile(path));
+    case Opened::failed:
+        throw Failure(msg::cannotOpenMap(path, error));
+    }
+    FileSource source(std::move(file));
+    readMapFrom(source, path, state);
 }
 
 } // namespace quenby

@@ -1,6 +1,6 @@
 #include "convert/messages.h"
 
-#include <cerrno>
+#include "convert/system.h"
 
 namespace quenby::msg {
 namespace {
@@ -143,79 +143,75 @@ std::string quoted(const std::string &text)
 
 std::string reason(int errorCode)
 {
-    switch (errorCode) {
-    case ENOENT:
+    switch (sys::reasonOf(errorCode)) {
+    case Reason::notFound:
         return "ファイルまたはフォルダーが見つかりません";
-    case EACCES:
-    case EPERM:
+    case Reason::accessDenied:
         return "アクセスが許可されていません";
-    case EISDIR:
+    case Reason::isFolder:
         return "フォルダーです";
-    case ENOTDIR:
+    case Reason::notAFolderOnTheWay:
         return "途中にフォルダーでないものがあります";
-    case ENAMETOOLONG:
+    case Reason::nameTooLong:
         return "パスが長すぎます";
-    case ENOSPC:
+    case Reason::invalidName:
+        return "名前に使えない文字があるか、使えない名前です";
+    case Reason::diskFull:
         return "ディスクの空きが足りません";
-    case EROFS:
-        return "読み取り専用の場所です";
-    case EIO:
-        return "入出力エラーです";
-    case ENOMEM:
-        return "メモリが足りません";
-    case EFBIG:
-    case EOVERFLOW:
-        return "ファイルの大きさの上限を超えます";
-    case EDQUOT:
+    case Reason::quotaExceeded:
         return "ディスクの割り当てを超えます";
-    case ELOOP:
+    case Reason::readOnly:
+        return "読み取り専用の場所です";
+    case Reason::ioError:
+        return "入出力エラーです";
+    case Reason::outOfMemory:
+        return "メモリが足りません";
+    case Reason::fileTooBig:
+        return "ファイルの大きさの上限を超えます";
+    case Reason::linkLoop:
         return "シンボリックリンクが循環しています";
-    case EBUSY:
+    case Reason::busy:
         return "マウント ポイントなど、使用中の場所です";
-    case ETXTBSY:
-        return "実行中のプログラムのファイルです";
-    case EEXIST:
-        return "同じ名前のものがすでにあります";
-    case ENOTEMPTY:
-        return "フォルダーが空ではありません";
-    case EXDEV:
-        return "別のディスクにまたがっています";
-    case EMLINK:
-        return "リンクが多すぎます";
-    case EMFILE:
-    case ENFILE:
-        return "開いているファイルが多すぎます";
-    case EINVAL:
-    case EOPNOTSUPP:
-        return "この場所ではできない操作です";
-    case ENXIO:
-    case ENODEV:
-        return "装置がありません";
-    case EAGAIN:
+    case Reason::inUse:
+        return "ほかのプログラムが使っています";
+    case Reason::locked:
         return "ほかのプログラムがロックしているか、一時的に使えません";
-    case ENOLCK:
+    case Reason::noLocks:
         return "ロックが使えません";
-    case EINTR:
+    case Reason::programRunning:
+        return "実行中のプログラムのファイルです";
+    case Reason::exists:
+        return "同じ名前のものがすでにあります";
+    case Reason::notEmpty:
+        return "フォルダーが空ではありません";
+    case Reason::crossDevice:
+        return "別のディスクにまたがっています";
+    case Reason::tooManyLinks:
+        return "リンクが多すぎます";
+    case Reason::tooManyOpenFiles:
+        return "開いているファイルが多すぎます";
+    case Reason::notSupported:
+        return "この場所ではできない操作です";
+    case Reason::noDevice:
+        return "装置がありません";
+    case Reason::notReady:
+        return "装置の準備ができていません";
+    case Reason::interrupted:
         return "途中で割り込まれました";
-    case ESTALE:
+    case Reason::stale:
         return "ネットワーク上のファイルの参照が古くなっています";
-    case ETIMEDOUT:
+    case Reason::timedOut:
         return "時間切れです";
-    case ENOTCONN:
-    case ECONNRESET:
-    case ECONNABORTED:
-    case ENETDOWN:
-    case ENETUNREACH:
-    case EHOSTDOWN:
-    case EHOSTUNREACH:
+    case Reason::network:
         return "ネットワークにつながりません";
-    case ECANCELED:
+    case Reason::cancelled:
         return "取り消されました";
-    case EBADF:
+    case Reason::badHandle:
         return "ファイルが正しく開かれていません";
-    default:
-        return "システムのエラーです（エラー番号 " + std::to_string(errorCode) + "）";
+    case Reason::unknown:
+        break;
     }
+    return "システムのエラーです（エラー番号 " + std::to_string(errorCode) + "）";
 }
 
 std::string commandLineIs(const std::string &argumentText)

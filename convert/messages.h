@@ -21,8 +21,46 @@ std::string usageWithoutDisplay();
 // A display was named but cannot be reached: the program goes on without a window.
 std::string runsWithoutWindowNote();
 
-// Why a call of the system failed, in Japanese, from the system's own error
-// code (errno here); a code without a text of its own is named by its number.
+// Why a call of the system failed. Each system maps its own codes onto these.
+enum class Reason {
+    notFound,
+    accessDenied,
+    isFolder,
+    notAFolderOnTheWay,
+    nameTooLong,
+    invalidName,
+    diskFull,
+    quotaExceeded,
+    readOnly,
+    ioError,
+    outOfMemory,
+    fileTooBig,
+    linkLoop,
+    busy,
+    inUse,
+    locked,
+    noLocks,
+    programRunning,
+    exists,
+    notEmpty,
+    crossDevice,
+    tooManyLinks,
+    tooManyOpenFiles,
+    notSupported,
+    noDevice,
+    notReady,
+    interrupted,
+    stale,
+    timedOut,
+    network,
+    cancelled,
+    badHandle,
+    unknown,
+};
+
+// The reason in Japanese for the system's own error code (errno on POSIX
+// systems, GetLastError's value on Windows); a code without a reason of its
+// own is named by its number.
 std::string reason(int errorCode);
 
 // Text from a file or a path, as a message shows it: between brackets, every

@@ -2,33 +2,18 @@
 
 #include "convert/failure.h"
 #include "convert/messages.h"
-
-#include <atomic>
-#include <cerrno>
-#include <chrono>
-#include <climits>
-#include <csignal>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "convert/system.h"
 
 namespace quenby {
 namespace {
 
-[[noreturn]] void fail(const std::string &outPath, int error)
+[[noreturn]] void fail(const std::string &outPath, sys::ErrorCode error)
 {
-    throw Failure(msg::cannotWritePage(outPath, error == 0 ? EIO : error));
+    throw Failure(msg::cannotWritePage(outPath, error));
 }
 
-// The folder part of a path, with its last slash; empty for a bare name.
-std::string folderOf(const std::string &path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string{} : path.substr(0, slash + 1);
-}
-
-// The folder as a path of its own: without the last slash, "." for a bare name.
-std::string folderPath(const std::string &folder)
+// The folder as a message names it: without its last separator, "." for a bare name.
+std::string shownFolder(const std::string &folder)
 {
     if (folder.empty())
         return ".";
@@ -44,315 +29,46 @@ struct Target {
 // write would, also where nothing stands there yet, and the link stays a link.
 Target resolvedTarget(const std::string &outPath)
 {
-    constexpr int hopLimit = 40; // as many as the system itself follows
+    constexpr int hopLimit = 40; // as many as a system itself follows
     Target target{outPath};
+    std::string link;
     for (int hops = 0;; ++hops) {
-        struct stat info {};
-        if (::lstat(target.path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        sys::ErrorCode error = 0;
+        if (!sys::readLink(target.path, link, error))
             return target;
+        if (error != 0)
+            fail(outPath, error);
         if (hops == hopLimit)
             throw Failure(msg::pageLinkLoops(outPath));
-        std::string link(PATH_MAX, '\0');
-        const ssize_t length = ::readlink(target.path.c_str(), link.data(), link.size());
-        if (length < 0)
-            fail(outPath, errno);
-        link.resize(static_cast<std::size_t>(length));
-        target.path = link.front() == '/' ? link : folderOf(target.path) + link;
+        target.path = sys::isAbsolute(link) ? link : sys::folderOf(target.path) + link;
         target.throughLink = true;
     }
 }
 
-mode_t modeForNewFile()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// Names for the temporary file: the page's name and a suffix that no one else
-// is likely to pick. Where that name would be too long for the system
-// although the page's own fits, a short hidden name in the same folder serves.
-class TemporaryNames {
-  public:
-    explicit TemporaryNames(const std::string &target) : target(target)
-    {
-        state ^= static_cast<unsigned long long>(::getpid()) << 32;
-        state ^= static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-    }
-    std::string next(bool shortName)
-    {
-        static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-        std::string suffix = ".";
-        for (int i = 0; i < 6; ++i) {
-            state ^= state << 13;
-            state ^= state >> 7;
-            state ^= state << 17;
-            suffix += letters[state % (sizeof letters - 1)];
-        }
-        return shortName ? folderOf(target) + suffix : target + suffix;
-    }
-
-  private:
-    std::string target;
-    unsigned long long state = 0x9E3779B97F4A7C15ull;
-};
-
-// Tries `make` on fresh names until one is free; the name it took, or empty
-// with errno set.
-template <typename Make> std::string onAFreeName(const std::string &target, Make make)
-{
-    TemporaryNames names(target);
-    bool shortName = false;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = names.next(shortName);
-        if (make(name))
-            return name;
-        if (errno == ENAMETOOLONG && !shortName)
-            shortName = true;
-        else if (errno != EEXIST)
-            break;
-    }
-    return {};
-}
-
-// The name of a temporary file that exists, kept where a signal handler can
-// reach it without allocating.
-std::atomic<const char *> pendingTemporary{nullptr};
-
-extern "C" void removeTemporaryAndEnd(int signalNumber)
-{
-    if (const char *name = pendingTemporary.load())
-        ::unlink(name);
-    struct sigaction byDefault {};
-    byDefault.sa_handler = SIG_DFL;
-    ::sigaction(signalNumber, &byDefault, nullptr);
-    ::raise(signalNumber);
-}
-
-// While a temporary file has a name, the signals that ask the program to end
-// remove it first, and then end the program as they would have; a signal the
-// program was told to ignore stays ignored.
-class NamedTemporary {
-  public:
-    NamedTemporary()
-    {
-        for (std::size_t i = 0; i < std::size(signals); ++i) {
-            ::sigaction(signals[i], nullptr, &previous[i]);
-            if (previous[i].sa_handler == SIG_IGN)
-                continue;
-            struct sigaction cleanUp {};
-            cleanUp.sa_handler = removeTemporaryAndEnd;
-            sigemptyset(&cleanUp.sa_mask);
-            for (const int other : signals)
-                sigaddset(&cleanUp.sa_mask, other);
-            ::sigaction(signals[i], &cleanUp, nullptr);
-        }
-    }
-    ~NamedTemporary()
-    {
-        forget();
-        for (std::size_t i = 0; i < std::size(signals); ++i)
-            ::sigaction(signals[i], &previous[i], nullptr);
-    }
-    NamedTemporary(const NamedTemporary &) = delete;
-    NamedTemporary &operator=(const NamedTemporary &) = delete;
-
-    // The name the next file will be created under, set before it exists.
-    void expect(const std::string &name)
-    {
-        pendingTemporary.store(nullptr);
-        path = name;
-        pendingTemporary.store(path.c_str());
-    }
-    void forget() { pendingTemporary.store(nullptr); }
-    void remove()
-    {
-        if (!path.empty())
-            ::unlink(path.c_str());
-        forget();
-    }
-    const std::string &name() const { return path; }
-
-  private:
-    static constexpr int signals[] = {SIGTERM, SIGINT, SIGHUP};
-    struct sigaction previous[std::size(signals)]{};
-    std::string path;
-};
-
-// Under a file size limit the system ends a process that writes past it with
-// a signal, which would leave the temporary file behind without a word;
-// ignored, the signal turns into a write error that is reported like any other.
-class FileSizeSignalIgnored {
-  public:
-    FileSizeSignalIgnored()
-    {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        ::sigaction(SIGXFSZ, &ignore, &previous);
-    }
-    ~FileSizeSignalIgnored() { ::sigaction(SIGXFSZ, &previous, nullptr); }
-    FileSizeSignalIgnored(const FileSizeSignalIgnored &) = delete;
-    FileSizeSignalIgnored &operator=(const FileSizeSignalIgnored &) = delete;
-
-  private:
-    struct sigaction previous {};
-};
-
-bool writeAll(int fd, const std::string &bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// What the new page is to carry over from the page it replaces.
-struct Keep {
-    bool replacing = false;
-    uid_t owner = 0;
-    gid_t group = 0;
-    mode_t mode = 0;
-};
-
-// Where the page may not be given back to its owner, it keeps at least its
-// group, or becomes the writer's own as a new file would.
-bool keepOwner(int fd, const Keep &keep)
-{
-    return ::fchown(fd, keep.owner, keep.group) == 0 || ::fchown(fd, static_cast<uid_t>(-1), keep.group) == 0;
-}
-
-// Owner and group go first, since a change of owner clears permission bits.
-bool fillAndFlush(int fd, const std::string &bytes, const Keep &keep)
-{
-    if (keep.replacing)
-        keepOwner(fd, keep);
-    return ::fchmod(fd, keep.mode) == 0 && writeAll(fd, bytes) && ::fdatasync(fd) == 0;
-}
-
-enum class Unnamed { written, failed, unsupported };
-
-bool unnamedAllowed = true;
-
-// The page in a file without a name, which nothing can leave behind: it gets
-// its name only once it is whole. Unsupported where the file system has no
-// such files or they cannot be given a name.
-Unnamed writeUnnamed(const std::string &target, const std::string &bytes, const Keep &keep,
-                     NamedTemporary &temporary, int &error)
-{
-    const std::string folder = folderPath(folderOf(target));
-    const int fd = unnamedAllowed ? ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600) : -1;
-    if (fd < 0)
-        return Unnamed::unsupported;
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    if (!fillAndFlush(fd, bytes, keep)) {
-        error = errno;
-        return Unnamed::failed;
-    }
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    const auto linkTo = [&](const std::string &name) {
-        return ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0 ||
-               ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
-    };
-    // A new page takes its own name at once; a page that replaces one needs a
-    // name of its own first, since a link never replaces what stands there.
-    if (!keep.replacing && linkTo(target))
-        return Unnamed::written;
-    const std::string name = onAFreeName(target, [&](const std::string &candidate) {
-        temporary.expect(candidate);
-        return linkTo(candidate);
-    });
-    if (name.empty()) {
-        temporary.forget();
-        return Unnamed::unsupported;
-    }
-    if (::rename(name.c_str(), target.c_str()) != 0) {
-        error = errno;
-        temporary.remove();
-        return Unnamed::failed;
-    }
-    temporary.forget();
-    return Unnamed::written;
-}
-
-void writeNamed(const std::string &target, const std::string &bytes, const Keep &keep,
-                NamedTemporary &temporary, const std::string &folderForMessage, const std::string &outPath)
-{
-    int fd = -1;
-    const std::string name = onAFreeName(target, [&](const std::string &candidate) {
-        temporary.expect(candidate);
-        fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        return fd >= 0;
-    });
-    if (fd < 0) {
-        const int error = errno;
-        temporary.forget();
-        if (!folderForMessage.empty())
-            throw Failure(msg::cannotWriteLinkedPage(outPath, folderForMessage, error));
-        fail(outPath, error);
-    }
-    const bool written = fillAndFlush(fd, bytes, keep);
-    const int writeError = errno;
-    const bool closed = ::close(fd) == 0;
-    const int closeError = errno;
-    if (!written || !closed || ::rename(name.c_str(), target.c_str()) != 0) {
-        const int error = !written ? writeError : !closed ? closeError : errno;
-        temporary.remove();
-        fail(outPath, error);
-    }
-    temporary.forget();
-}
-
 } // namespace
-
-void allowUnnamedTemporaryFiles(bool allowed)
-{
-    unnamedAllowed = allowed;
-}
 
 void writePageFile(const std::string &outPath, const std::string &bytes, const std::string &mapPath)
 {
     const Target target = resolvedTarget(outPath);
-    struct stat existing {};
-    const bool replacing = ::stat(target.path.c_str(), &existing) == 0;
-    if (replacing && S_ISDIR(existing.st_mode))
+    const sys::FileStatus existing = sys::statusOf(target.path);
+    if (existing.kind == sys::Kind::folder)
         throw Failure(msg::pageIsAFolder(outPath));
     // Writing into a FIFO or a device could block or feed it; replacing it
     // with a file would take it away from whoever uses it.
-    if (replacing && !S_ISREG(existing.st_mode))
+    if (existing.kind == sys::Kind::other)
         throw Failure(msg::pageNotARegularFile(outPath));
-    struct stat map {};
-    if (replacing && ::stat(mapPath.c_str(), &map) == 0 && map.st_dev == existing.st_dev &&
-        map.st_ino == existing.st_ino)
+    const sys::FileStatus map = sys::statusOf(mapPath);
+    if (existing.kind == sys::Kind::regular && map.kind == sys::Kind::regular &&
+        map.device == existing.device && map.file == existing.file)
         throw Failure(msg::pageIsTheMapFile(outPath, mapPath));
 
-    Keep keep;
-    keep.replacing = replacing;
-    keep.owner = existing.st_uid;
-    keep.group = existing.st_gid;
-    keep.mode = replacing ? (existing.st_mode & 0777) : modeForNewFile();
-
-    const FileSizeSignalIgnored sizeLimitIsAnError;
-    NamedTemporary temporary;
-    int error = 0;
-    switch (writeUnnamed(target.path, bytes, keep, temporary, error)) {
-    case Unnamed::written:
+    const sys::WriteFailure failure = sys::replaceFile(target.path, bytes);
+    if (failure.error == 0)
         return;
-    case Unnamed::failed:
-        fail(outPath, error);
-    case Unnamed::unsupported:
-        break;
-    }
-    const std::string linkedFolder = target.throughLink ? folderPath(folderOf(target.path)) : "";
-    writeNamed(target.path, bytes, keep, temporary, linkedFolder, outPath);
+    if (failure.inFolder && target.throughLink)
+        throw Failure(
+            msg::cannotWriteLinkedPage(outPath, shownFolder(sys::folderOf(target.path)), failure.error));
+    fail(outPath, failure.error);
 }
 
 } // namespace quenby

@@ -16,9 +16,4 @@ namespace quenby {
 // map file at `mapPath` itself, which is then never written.
 void writePageFile(const std::string &outPath, const std::string &bytes, const std::string &mapPath);
 
-// The page is written into a file without a name where the file system has
-// them, and through a named temporary file elsewhere; with false, always the
-// latter, as on a file system without them (the tests take that way on purpose).
-void allowUnnamedTemporaryFiles(bool allowed);
-
 } // namespace quenby

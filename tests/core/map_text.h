@@ -3,23 +3,32 @@
 
 #include "convert/map_reader.h"
 
-#include <cstdio>
-#include <stdexcept>
+#include <algorithm>
 #include <string>
+
+// Gives the text in blocks as small as `block`, so that lines cross their borders.
+class TextSource : public quenby::MapSource {
+  public:
+    explicit TextSource(const std::string &text, std::size_t block = 7) : text(text), block(block) {}
+    std::size_t read(char *into, std::size_t size, int &) override
+    {
+        const std::size_t n = std::min({size, block, text.size() - at});
+        text.copy(into, n, at);
+        at += n;
+        return n;
+    }
+
+  private:
+    std::string text;
+    std::size_t block;
+    std::size_t at = 0;
+};
 
 inline void readMapText(const std::string &text, quenby::WorkingState &state,
                         const std::string &path = "t.map")
 {
-    // A file without a name, which the system removes when it is closed.
-    std::FILE *stream = std::tmpfile();
-    if (!stream || std::fwrite(text.data(), 1, text.size(), stream) != text.size())
-        throw std::runtime_error("no temporary file for the map text");
-    std::rewind(stream);
-    struct Closer {
-        std::FILE *f;
-        ~Closer() { std::fclose(f); }
-    } closer{stream};
-    quenby::readMapStream(stream, path, state);
+    TextSource source(text);
+    quenby::readMapFrom(source, path, state);
 }
 
 // A map file of `lines`, each ended by LF.

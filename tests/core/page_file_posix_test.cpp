@@ -2,8 +2,9 @@
 // signals: what the page keeps of the one it replaces, where links lead it,
 // and that a signal or a kill leaves no temporary file behind.
 #include "convert/page_file.h"
-#include "scratch_folder.h"
+#include "convert/system.h"
 #include "support/expect_text.h"
+#include "support/scratch_folder.h"
 
 #include <csignal>
 #include <cstring>
@@ -20,7 +21,7 @@ class PageFilePosix : public ScratchFolder {
   protected:
     void TearDown() override
     {
-        quenby::allowUnnamedTemporaryFiles(true);
+        quenby::sys::allowUnnamedTemporaryFiles(true);
         ScratchFolder::TearDown();
     }
     static struct stat statusOf(const fs::path &p)
@@ -56,7 +57,7 @@ TEST_F(PageFilePosix, AReplacedPageKeepsItsBitsOwnerAndGroupButNoSpecialBit)
     // Root may give the page back to its owner; anyone else keeps their own.
     const bool root = ::geteuid() == 0;
     for (const bool unnamed : unnamedOrNot) {
-        quenby::allowUnnamedTemporaryFiles(unnamed);
+        quenby::sys::allowUnnamedTemporaryFiles(unnamed);
         for (const auto &c : cases) {
             SCOPED_TRACE(std::to_string(c.before) + (unnamed ? " unnamed" : " named"));
             const fs::path page = dir / "a.map.html";
@@ -84,7 +85,7 @@ TEST_F(PageFilePosix, ANewPageTakesItsBitsFromTheUmask)
         mode_t umask, mode;
     };
     for (const bool unnamed : unnamedOrNot) {
-        quenby::allowUnnamedTemporaryFiles(unnamed);
+        quenby::sys::allowUnnamedTemporaryFiles(unnamed);
         for (const Case c : {Case{022, 0644}, Case{077, 0600}, Case{002, 0664}, Case{0, 0666}}) {
             SCOPED_TRACE(std::to_string(c.umask) + (unnamed ? " unnamed" : " named"));
             const fs::path page = dir / "new.map.html";
@@ -116,7 +117,7 @@ TEST_F(PageFilePosix, LinksAtThePagesNameAreFollowedToTheirEndAndKept)
         {"an absolute link", {{"a.map.html", "@/made.html"}}, "made.html"},
     };
     for (const bool unnamed : unnamedOrNot) {
-        quenby::allowUnnamedTemporaryFiles(unnamed);
+        quenby::sys::allowUnnamedTemporaryFiles(unnamed);
         for (const auto &c : cases) {
             SCOPED_TRACE(std::string(c.name) + (unnamed ? " unnamed" : " named"));
             for (const auto &entry : fs::directory_iterator(dir))
@@ -177,7 +178,7 @@ TEST_F(PageFilePosix, RefusalsLeaveEveryFileAsItWas)
          "はリンクで、そのリンク先のフォルダー「" + at("gone") + "」に書き込めません"},
     };
     for (const bool unnamed : unnamedOrNot) {
-        quenby::allowUnnamedTemporaryFiles(unnamed);
+        quenby::sys::allowUnnamedTemporaryFiles(unnamed);
         for (const auto &c : cases) {
             SCOPED_TRACE(std::string(c.name) + (unnamed ? " unnamed" : " named"));
             for (const auto &entry : fs::directory_iterator(dir))
@@ -201,7 +202,7 @@ TEST_F(PageFilePosix, AFolderThatCannotBeWrittenKeepsTheEarlierPage)
     write(dir / "kept.html", "earlier page");
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
     for (const bool unnamed : unnamedOrNot) {
-        quenby::allowUnnamedTemporaryFiles(unnamed);
+        quenby::sys::allowUnnamedTemporaryFiles(unnamed);
         EXPECT_TRUE(
             failsWith([&] { quenby::writePageFile(at("kept.html"), "x", at("kept")); },
                       {"「" + at("kept.html") + "」を書き込めません（アクセスが許可されていません）"}));
@@ -219,7 +220,7 @@ pid_t startWriting(const fs::path &dir, bool unnamed, bool newNames)
 {
     const pid_t pid = ::fork();
     if (pid == 0) {
-        quenby::allowUnnamedTemporaryFiles(unnamed);
+        quenby::sys::allowUnnamedTemporaryFiles(unnamed);
         const std::string page(std::size_t{16} << 20, 'p');
         for (int i = 0;; ++i) {
             const std::string name = newNames ? "page-" + std::to_string(i) + ".html" : "page.html";

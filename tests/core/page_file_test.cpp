@@ -1,7 +1,7 @@
 // Writing the page on any system: the whole new page or the earlier one, and nothing left beside it.
 #include "convert/page_file.h"
-#include "scratch_folder.h"
 #include "support/expect_text.h"
+#include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 

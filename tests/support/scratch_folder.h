@@ -18,7 +18,7 @@ class ScratchFolder : public testing::Test {
         std::random_device seed;
         for (int attempt = 0; attempt < 100 && dir.empty(); ++attempt) {
             const auto candidate =
-                std::filesystem::temp_directory_path() / ("quenby-core-" + std::to_string(seed()));
+                std::filesystem::temp_directory_path() / ("quenby-scratch-" + std::to_string(seed()));
             if (std::filesystem::create_directory(candidate))
                 dir = candidate;
         }
@@ -52,6 +52,27 @@ class ScratchFolder : public testing::Test {
         return all;
     }
     std::string at(const std::string &name) const { return (dir / name).string(); }
+    // Writes a file of `bytes` in the folder and gives its path.
+    std::string makeFile(const std::string &name, const std::string &bytes) const
+    {
+        write(dir / name, bytes);
+        return at(name);
+    }
+    // A path as the core takes it: UTF-8, whatever the system's own encoding.
+    static std::string utf8(const std::filesystem::path &path)
+    {
+        const auto text = path.u8string();
+        return std::string(text.begin(), text.end());
+    }
+    // A folder inside this one whose path runs `beyond` characters past `limit`
+    // (a path length the system treats specially), made of Japanese names.
+    std::filesystem::path deepFolder(std::size_t limit, std::size_t beyond) const
+    {
+        std::filesystem::path deep = dir;
+        while (deep.native().size() < limit + beyond)
+            deep /= u8"フォルダー";
+        return deep;
+    }
 
     std::filesystem::path dir;
 };
