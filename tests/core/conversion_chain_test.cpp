@@ -23,7 +23,7 @@ class LoggingHost : public quenby::ChainHost {
     void stateRead() override { log.push_back("read"); }
     void previewLine(const std::string &line) override { log.push_back("preview " + line); }
     void headerRefused() override { log.push_back("refused"); }
-    void writePage(const std::string &pagePath, const std::string &page) override
+    void writePage(const std::string &pagePath, const std::string &page, const std::string &) override
     {
         log.push_back("page " + fs::path(pagePath).filename().string());
         lastPage = page;

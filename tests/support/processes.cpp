@@ -210,6 +210,12 @@ bool Child::finish(milliseconds limit)
     return readUntil([&] { return outFd < 0 && errFd < 0 && !running(); }, limit);
 }
 
+void Child::send(int signalNumber)
+{
+    if (running())
+        ::kill(pid, signalNumber);
+}
+
 void Child::stop(milliseconds grace)
 {
     if (grace.count() > 0 && running()) {

@@ -48,6 +48,8 @@ class Child {
     // false when the child was still at it.
     bool finish(std::chrono::milliseconds limit);
     bool running();
+    // Sends the child a signal, as a user's kill or the terminal's keys would.
+    void send(int signalNumber);
     // Asks the child to end, and kills it when it has not within `grace`.
     void stop(std::chrono::milliseconds grace);
 
