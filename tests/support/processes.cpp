@@ -1,5 +1,7 @@
 #include "support/processes.h"
 
+#include "support/scratch_folder.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -281,10 +283,7 @@ TempFolder::TempFolder()
 
 TempFolder::~TempFolder()
 {
-    std::error_code ignored;
-    std::filesystem::permissions(root, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                 ignored);
-    std::filesystem::remove_all(root, ignored);
+    removeWhatever(root);
 }
 
 std::filesystem::path TempFolder::write(const std::string &name, const std::string &bytes) const

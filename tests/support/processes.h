@@ -100,7 +100,8 @@ struct ProgramOptions {
 // platform, with a silent audio driver, unless the options say otherwise.
 ProgramRun runProgram(const ProgramOptions &options);
 
-// A fresh, empty folder under the system's temporary folder, removed on destruction.
+// A fresh, empty folder under the system's temporary folder, removed on
+// destruction with everything in it, folders a test locked included.
 class TempFolder {
   public:
     TempFolder();
