@@ -45,6 +45,9 @@ TEST_F(MapReaderWindows, DevicesReservedNamesAndForbiddenCharactersAreRefused)
     const Case cases[] = {
         {"NUL", "は普通のファイルではないので読み込めません"},
         {"CON", "は普通のファイルではないので読み込めません"},
+        // A reserved name stays the device with an extension and in any folder.
+        {at("AUX.map"), "は普通のファイルではないので読み込めません"},
+        {at("com1 .map"), "は普通のファイルではないので読み込めません"},
         {at("a<b.map"), "を開けません（"},
         {at("a|b.map"), "を開けません（"},
         {at("a?.map"), "を開けません（"},

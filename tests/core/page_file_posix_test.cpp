@@ -195,21 +195,27 @@ TEST_F(PageFilePosix, RefusalsLeaveEveryFileAsItWas)
     }
 }
 
-TEST_F(PageFilePosix, AFolderThatCannotBeWrittenKeepsTheEarlierPage)
+TEST_F(PageFilePosix, AFolderThatCannotBeWrittenKeepsTheEarlierPageAndIsNamedBehindALink)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes into any folder";
-    write(dir / "kept.html", "earlier page");
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    fs::create_directory(dir / "locked");
+    write(dir / "locked" / "kept.html", "earlier page");
+    fs::create_symlink("locked/kept.html", dir / "link.html");
+    fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string denied = "（アクセスが許可されていません）";
     for (const bool unnamed : unnamedOrNot) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
         quenby::sys::allowUnnamedTemporaryFiles(unnamed);
-        EXPECT_TRUE(
-            failsWith([&] { quenby::writePageFile(at("kept.html"), "x", at("kept")); },
-                      {"「" + at("kept.html") + "」を書き込めません（アクセスが許可されていません）"}));
+        EXPECT_TRUE(failsWith([&] { quenby::writePageFile(at("locked/kept.html"), "x", at("kept")); },
+                              {"「" + at("locked/kept.html") + "」を書き込めません" + denied}));
+        EXPECT_TRUE(failsWith([&] { quenby::writePageFile(at("link.html"), "x", at("kept")); },
+                              {"「" + at("link.html") + "」はリンクで、そのリンク先のフォルダー「" +
+                               at("locked") + "」に書き込めません" + denied}));
     }
-    fs::permissions(dir, fs::perms::owner_all);
-    EXPECT_EQ(read(dir / "kept.html"), "earlier page");
-    EXPECT_EQ(names(), std::vector<std::string>{"kept.html"});
+    fs::permissions(dir / "locked", fs::perms::owner_all);
+    EXPECT_EQ(read(dir / "locked" / "kept.html"), "earlier page");
+    EXPECT_EQ(names(), (std::vector<std::string>{"link.html", "locked"}));
 }
 
 namespace {

@@ -50,6 +50,7 @@ TEST_F(PageFileWindows, RefusalsLeaveTheEarlierPageAndNothingBeside)
         {"a page another program holds open", at("held.html"), "を書き込めません（"},
         {"the device NUL", "NUL", "にあるのは普通のファイルではないので"},
         {"the device CON", "CON", "にあるのは普通のファイルではないので"},
+        {"a reserved name in a folder", at("lpt1.map.html"), "にあるのは普通のファイルではないので"},
         {"a character Windows forbids", at("a|b.map.html"), "を書き込めません（"},
         {"a name that is not UTF-8", utf8(dir) + "\\bad\xff.html",
          "を書き込めません（名前に使えない文字があるか、使えない名前です）"},

@@ -301,46 +301,37 @@ TEST(HostileInput, RefusedWithAClearMessageAndTheEarlierPageKept)
                          1, "「locked/a.map.html」を書き込めません（アクセスが許可されていません）"});
     else
         std::cout << "[   NOTE   ] the row of a folder without write access is left out for root\n";
+        // AddressSanitizer needs more address space than a limit of a gigabyte leaves.
+#ifndef __SANITIZE_ADDRESS__
+    const std::map<int, rlim_t> memoryLimit = {{RLIMIT_AS, rlim_t{1} << 30}};
+#else
+    const std::map<int, rlim_t> memoryLimit = {};
+#endif
+    // The limit is named as the 102nd line begins: the 4 GB on it are never read
+    // (reading them would take seconds, and more memory than the program may have).
+    cases.push_back(
+        {"101 lines and a line of 4 GB", "long.map",
+         [](auto &f) { writeSparse(f / "long.map", lines(101, "#"), std::uintmax_t{4} << 30, "\n"); }, 1,
+         "読み込めるのは 101 行までです（102 行目があります）", "", true, memoryLimit});
 #ifndef __SANITIZE_ADDRESS__
     // A line the program cannot hold ends the map with a failure, not early
     // with a page that lacks it. The file is sparse: it takes no room on disk.
-    cases.push_back({"a line longer than the memory",
-                     "huge.map",
+    cases.push_back({"a line longer than the memory", "huge.map",
                      [](auto &f) {
                          writeFile(f / "huge.map", goodMap + "r");
                          fs::resize_file(f / "huge.map", std::uintmax_t{2} << 30);
                      },
-                     1,
-                     "「huge.map」を変換するにはメモリが足りません",
-                     "",
-                     true,
-                     {{RLIMIT_AS, rlim_t{1} << 30}}});
+                     1, "「huge.map」を変換するにはメモリが足りません", "", true, memoryLimit});
     // The copies of a line that did fit run out of memory later on; the file is named all the same.
-    cases.push_back({"a link that fits but its page does not",
-                     "huge.map",
+    cases.push_back({"a link that fits but its page does not", "huge.map",
                      [](auto &f) {
                          writeSparse(f / "huge.map", "#\n'p.gif'\nrect ", std::uintmax_t{300} << 20,
                                      " 0,0 1,1\n");
                      },
-                     1,
-                     "「huge.map」を変換するにはメモリが足りません",
-                     "",
-                     true,
-                     {{RLIMIT_AS, rlim_t{1} << 30}}});
-    // The limit is named as the 102nd line begins: the 4 GB on it are never read
-    // (reading them would take seconds, and more memory than the program may have).
-    cases.push_back(
-        {"101 lines and a line of 4 GB",
-         "long.map",
-         [](auto &f) { writeSparse(f / "long.map", lines(101, "#"), std::uintmax_t{4} << 30, "\n"); },
-         1,
-         "読み込めるのは 101 行までです（102 行目があります）",
-         "",
-         true,
-         {{RLIMIT_AS, rlim_t{1} << 30}}});
+                     1, "「huge.map」を変換するにはメモリが足りません", "", true, memoryLimit});
 #else
-    std::cout << "[   NOTE   ] the row of a line longer than the memory is left out under AddressSanitizer, "
-                 "which needs more address space than the row allows\n";
+    std::cout << "[   NOTE   ] the rows that run out of memory are left out under AddressSanitizer, "
+                 "which needs more address space than they allow\n";
 #endif
     for (const auto &c : cases) {
         TempFolder folder;

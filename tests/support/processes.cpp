@@ -1,5 +1,7 @@
 #include "support/processes.h"
 
+#include "support/scratch_folder.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -284,10 +286,7 @@ std::map<std::filesystem::path, pid_t> &liveFolders()
 
 void removeFolder(const std::filesystem::path &root)
 {
-    std::error_code ignored;
-    std::filesystem::permissions(root, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                 ignored);
-    std::filesystem::remove_all(root, ignored);
+    removeWhatever(root);
 }
 
 } // namespace

@@ -101,8 +101,9 @@ struct ProgramOptions {
 ProgramRun runProgram(const ProgramOptions &options);
 
 // A fresh, empty folder under the system's temporary folder, removed on
-// destruction, or by removeTempFoldersOfThisProcess() where a process ends
-// before its destructors run (a death test's child).
+// destruction with everything in it, folders a test locked included, or by
+// removeTempFoldersOfThisProcess() where a process ends before its
+// destructors run (a death test's child).
 class TempFolder {
   public:
     TempFolder();

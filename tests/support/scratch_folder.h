@@ -11,6 +11,20 @@
 #include <string>
 #include <vector>
 
+// Removes a folder and everything in it, giving its owner back the rights a
+// test may have taken from it or from any folder inside.
+inline void removeWhatever(const std::filesystem::path &folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+    for (auto entry = fs::recursive_directory_iterator(folder, ignored);
+         entry != fs::recursive_directory_iterator(); entry.increment(ignored))
+        if (entry->is_directory(ignored) && !entry->is_symlink(ignored))
+            fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(folder, ignored);
+}
+
 class ScratchFolder : public testing::Test {
   protected:
     void SetUp() override
