@@ -1,5 +1,5 @@
 // The platform the program picks for itself from the environment it starts in.
-#include "app/platform_choice.h"
+#include "toolkit/qt/qt_binding.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,14 @@ struct Case {
 };
 
 const Case cases[] = {
-    {"no display at all converts offscreen", nullptr, nullptr, nullptr, "offscreen"},
-    {"empty values count as unset", "", "", "", "offscreen"},
+    {"no display at all gives none", nullptr, nullptr, nullptr, ""},
+    {"empty values count as unset", "", "", "", ""},
     {"an X display alone is used through X11", nullptr, ":1", nullptr, "xcb"},
     {"a Wayland desktop with XWayland runs on X11", nullptr, ":1", "wayland-0", "xcb"},
-    {"a Wayland desktop without XWayland is left to the toolkit", nullptr, nullptr, "wayland-0", ""},
-    {"the user's choice stands on a Wayland desktop", "wayland", ":1", "wayland-0", ""},
-    {"the user's choice stands without a display", "minimal", nullptr, nullptr, ""},
+    {"a Wayland desktop without XWayland runs on Wayland", nullptr, nullptr, "wayland-0", "wayland"},
+    {"the user's choice stands on a Wayland desktop", "wayland", ":1", "wayland-0", "wayland"},
+    {"the user's choice stands without a display", "minimal", nullptr, nullptr, "minimal"},
+    {"of a list of choices the first is started", "wayland;xcb", ":1", nullptr, "wayland"},
 };
 
 } // namespace
@@ -27,6 +28,6 @@ TEST(PlatformChoice, FollowsTheDisplaysUnlessTheUserChose)
 {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(toolkit::platformFor(c.chosen, c.xDisplay, c.waylandDisplay), c.expected);
+        EXPECT_EQ(toolkit::qt::platformFor(c.chosen, c.xDisplay, c.waylandDisplay), QByteArray(c.expected));
     }
 }

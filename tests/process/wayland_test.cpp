@@ -13,6 +13,20 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The display in weston's "xserver listening on display :N" line, or nothing.
+std::string xDisplayIn(const std::string &log)
+{
+    const std::string listening = "xserver listening on display :";
+    const auto at = log.find(listening);
+    if (at == std::string::npos)
+        return {};
+    const auto digits = at + listening.size();
+    const auto end = log.find_first_not_of("0123456789", digits);
+    if (end == digits || end == std::string::npos)
+        return {};
+    return ":" + log.substr(digits, end - digits);
+}
+
 // A headless weston with XWayland, on a socket in a runtime folder of its own.
 class WaylandDesktop {
   public:
@@ -24,14 +38,9 @@ class WaylandDesktop {
                                      "--socket=" + socket, "--log=" + log.string()},
             environmentWith({{"XDG_RUNTIME_DIR", runtime.path().string()}}));
         // weston names the X display it opened for XWayland in its log.
-        const std::string listening = "xserver listening on display ";
         for (int tries = 0; tries < 200 && xDisplay.empty() && compositor->running(); ++tries) {
             std::this_thread::sleep_for(50ms);
-            const std::string text = fs::exists(log) ? readBytes(log) : std::string();
-            const std::size_t at = text.find(listening);
-            const std::size_t end = text.find('\n', at);
-            if (at != std::string::npos && end != std::string::npos)
-                xDisplay = text.substr(at + listening.size(), end - at - listening.size());
+            xDisplay = xDisplayIn(fs::exists(log) ? readBytes(log) : std::string());
         }
     }
     ~WaylandDesktop() { compositor->stop(2s); }

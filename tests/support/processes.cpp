@@ -1,5 +1,7 @@
 #include "support/processes.h"
 
+#include "support/scratch_folder.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -210,6 +212,12 @@ bool Child::finish(milliseconds limit)
     return readUntil([&] { return outFd < 0 && errFd < 0 && !running(); }, limit);
 }
 
+void Child::send(int signalNumber)
+{
+    if (running())
+        ::kill(pid, signalNumber);
+}
+
 void Child::stop(milliseconds grace)
 {
     if (grace.count() > 0 && running()) {
@@ -246,7 +254,11 @@ std::optional<std::string> runTool(const std::vector<std::string> &argv, const E
 
 ProgramRun runProgram(const ProgramOptions &options)
 {
-    Environment env = environmentWith({{"SDL_AUDIODRIVER", "dummy"}});
+    // The run's own session runtime folder, so that the toolkit does not
+    // leave one of its own in the temporary folder.
+    const TempFolder runtime;
+    Environment env =
+        environmentWith({{"SDL_AUDIODRIVER", "dummy"}, {"XDG_RUNTIME_DIR", runtime.path().string()}});
     for (const auto &name : options.unsetEnv)
         env.erase(name);
     for (const auto &[name, value] : options.extraEnv)
@@ -265,20 +277,49 @@ ProgramRun runProgram(const ProgramOptions &options)
     return run;
 }
 
+namespace {
+
+// The folders by the process that made them: a forked child holds its
+// parent's TempFolders, but they are not its own to remove.
+std::map<std::filesystem::path, pid_t> &liveFolders()
+{
+    // Never destroyed: a child may remove its folders at its very end.
+    static auto *folders = new std::map<std::filesystem::path, pid_t>;
+    return *folders;
+}
+
+void removeFolder(const std::filesystem::path &root)
+{
+    removeWhatever(root);
+}
+
+} // namespace
+
 TempFolder::TempFolder()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "quenby-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
         throw std::runtime_error("mkdtemp failed");
     root = pattern;
+    liveFolders()[root] = ::getpid();
 }
 
 TempFolder::~TempFolder()
 {
-    std::error_code ignored;
-    std::filesystem::permissions(root, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                 ignored);
-    std::filesystem::remove_all(root, ignored);
+    liveFolders().erase(root);
+    removeFolder(root);
+}
+
+void removeTempFoldersOfThisProcess()
+{
+    for (auto folder = liveFolders().begin(); folder != liveFolders().end();) {
+        if (folder->second == ::getpid()) {
+            removeFolder(folder->first);
+            folder = liveFolders().erase(folder);
+        } else {
+            ++folder;
+        }
+    }
 }
 
 std::filesystem::path TempFolder::write(const std::string &name, const std::string &bytes) const

@@ -48,6 +48,8 @@ class Child {
     // false when the child was still at it.
     bool finish(std::chrono::milliseconds limit);
     bool running();
+    // Sends the child a signal, as a user's kill or the terminal's keys would.
+    void send(int signalNumber);
     // Asks the child to end, and kills it when it has not within `grace`.
     void stop(std::chrono::milliseconds grace);
 
@@ -98,7 +100,10 @@ struct ProgramOptions {
 // platform, with a silent audio driver, unless the options say otherwise.
 ProgramRun runProgram(const ProgramOptions &options);
 
-// A fresh, empty folder under the system's temporary folder, removed on destruction.
+// A fresh, empty folder under the system's temporary folder, removed on
+// destruction with everything in it, folders a test locked included, or by
+// removeTempFoldersOfThisProcess() where a process ends before its
+// destructors run (a death test's child).
 class TempFolder {
   public:
     TempFolder();
@@ -112,5 +117,8 @@ class TempFolder {
   private:
     std::filesystem::path root;
 };
+
+// Removes the folders of the TempFolders this very process made and still holds.
+void removeTempFoldersOfThisProcess();
 
 std::string readBytes(const std::filesystem::path &file);
