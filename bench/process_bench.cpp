@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <poll.h>
 #include <string>
 #include <sys/inotify.h>
 #include <sys/resource.h>
@@ -34,7 +35,8 @@ Run runOnce(const std::string &program, const fs::path &map)
     const fs::path page = map.string() + ".html";
     fs::remove(page);
     const int watch = inotify_init1(IN_CLOEXEC);
-    inotify_add_watch(watch, map.parent_path().c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
+    // A new page is linked into the folder whole, a replacing one renamed over the old.
+    inotify_add_watch(watch, map.parent_path().c_str(), IN_CREATE | IN_MOVED_TO);
 
     const auto start = Clock::now();
     const pid_t pid = fork();
@@ -54,6 +56,15 @@ Run runOnce(const std::string &program, const fs::path &map)
     Run run;
     alignas(inotify_event) char buffer[4096];
     while (run.toPageMs == 0) {
+        // A run that ends without a page must not hold the benchmark for ever.
+        pollfd ready{watch, POLLIN, 0};
+        if (poll(&ready, 1, 100) == 0) {
+            siginfo_t info{};
+            if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                info.si_pid == pid)
+                break;
+            continue;
+        }
         const ssize_t n = read(watch, buffer, sizeof buffer);
         if (n <= 0)
             break;
@@ -72,6 +83,8 @@ Run runOnce(const std::string &program, const fs::path &map)
     close(watch);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         std::fprintf(stderr, "the program did not end with status 0\n");
+    if (run.toPageMs == 0)
+        std::fprintf(stderr, "%s wrote no page\n", program.c_str());
     return run;
 }
 
