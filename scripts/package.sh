@@ -6,6 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# What building needs, and Debian's package tools.
+bash scripts/setup.sh dpkg-dev >/dev/null
 dist=$PWD/dist
 
 # The Debian package, from the install rules through CPack, with Debian's own
