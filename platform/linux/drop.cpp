@@ -2,7 +2,8 @@
 // one WM_DROPFILES notification on a queue of our own, whose wParam is a drop
 // handle that owns the names. Only PeekMessageA takes from that queue, so the
 // general event handling can never consume a drop that the intake is to take.
-#include "platform/drop_queue.h"
+#include "platform/linux/drop_queue.h"
+#include "platform/linux/qt_windows.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

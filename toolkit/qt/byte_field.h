@@ -10,17 +10,13 @@
 class ByteField : public QLineEdit {
     Q_OBJECT
   public:
-    // A field over bytes that live elsewhere (in the working state).
-    ByteField(std::string *bound, QWidget *parent);
-    // A field that keeps its own bytes.
-    ByteField(const std::string &initial, QWidget *parent);
+    // A field over bytes that live elsewhere (in the window's state).
+    ByteField(std::string &bound, QWidget *parent);
 
-    const std::string &bytes() const { return *bound; }
-    void setBytes(const std::string &bytes);
+    const std::string &bytes() const { return bound; }
     // Shows the bytes again after they were changed behind the field's back.
     void refresh();
 
   private:
-    std::string own;
-    std::string *bound;
+    std::string &bound;
 };

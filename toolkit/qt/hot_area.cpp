@@ -1,4 +1,4 @@
-#include "app/hot_area.h"
+#include "toolkit/qt/hot_area.h"
 
 #include <QMouseEvent>
 

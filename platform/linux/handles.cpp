@@ -1,6 +1,6 @@
 // Window handles are the toolkit's own window ids, which fit in 32 bits on the
 // platforms the program runs on.
-#include "platform/platform.h"
+#include "platform/linux/qt_windows.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 // Moving a window by a press that is treated as a press on its caption bar.
 // The window manager moves it where there is one; where there is none, the
 // window follows the pointer in a loop of our own until the left button is up.
-#include "platform/platform.h"
+#include "platform/linux/qt_windows.h"
 
 #include <QCursor>
 #include <QEventLoop>
@@ -70,13 +70,14 @@ void moveWithPointer(QWidget *window)
 
 } // namespace
 
-void ReleaseCapture()
+BOOL ReleaseCapture()
 {
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
+    return 1;
 }
 
-std::intptr_t SendMessageA(HWND hwnd, UINT message, std::uint32_t wParam, const std::int32_t *)
+LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM)
 {
     QWidget *window = windowOf(hwnd);
     if (!window || message != WM_NCLBUTTONDOWN || wParam != HTCAPTION)

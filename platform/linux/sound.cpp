@@ -2,8 +2,8 @@
 // kept for the life of the process; every sound is converted to the device's
 // format before it is queued, so SDL's audio thread only copies samples out.
 // Without a device the calls do nothing, and the program goes on silently.
+#include "platform/linux/sound_lookup.h"
 #include "platform/platform.h"
-#include "platform/sound_lookup.h"
 
 #include <QApplication>
 #include <SDL.h>

@@ -1,7 +1,7 @@
 // The task-bar button, on X11 desktops: the window asks for the
 // _NET_WM_STATE_SKIP_TASKBAR state, which task bars and window managers
 // honour when the window is mapped. Qt keeps states it finds already set.
-#include "platform/platform.h"
+#include "platform/linux/qt_windows.h"
 
 #include <QGuiApplication>
 #include <QWidget>

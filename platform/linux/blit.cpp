@@ -31,8 +31,7 @@ void copyRows(QImage &dest, QPoint to, const QImage &src, const QRect &from)
 
 } // namespace
 
-BOOL BitBlt(QImage *dest, int x, int y, int width, int height, const QImage *src, int srcX, int srcY,
-            std::uint32_t rop)
+BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop)
 {
     if (!dest || !src || dest->isNull() || src->isNull() || ternaryIndex(rop) != kSourceCopyIndex)
         return 0;

@@ -1,8 +1,7 @@
-// Starts the window: the load event runs, and may convert the command line's
-// map file, before the window is first shown.
-#include "app/form1.h"
-#include "app/toolkit.h"
-#include "platform/platform.h"
+// The program's entry on Qt: the command line is taken, the platform chosen
+// and the application made; then the window's logic runs the program.
+#include "app/run_program.h"
+#include "toolkit/qt/qt_binding.h"
 
 #include <QApplication>
 #include <csignal>
@@ -11,13 +10,13 @@
 int main(int argc, char **argv)
 {
     // The command line is taken whole before the toolkit could take options out of it.
-    std::string commandLine = toolkit::commandLineText(argc, argv);
+    toolkit::qt::setCommandLine(argc, argv);
     // A failure's message on a standard error nobody reads any more must not
     // turn the failure's status into death by a signal.
     std::signal(SIGPIPE, SIG_IGN);
-    toolkit::chooseOffscreenWithoutDisplay();
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
-        platform::setUnattendedMessages(true);
+    const bool attended = toolkit::qt::platformIsAttended(toolkit::qt::choosePlatform());
+    toolkit::qt::setAttended(attended);
+    if (!attended) {
         // Standard error is then the user's only view of the program: it
         // carries the program's own messages, not the toolkit's notes about
         // running without a screen.
@@ -30,9 +29,5 @@ int main(int argc, char **argv)
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, argv);
-
-    Form1 form(std::move(commandLine));
-    toolkit::guarded([&] { form.formLoad(); });
-    form.show();
-    return app.exec();
+    return runProgram();
 }

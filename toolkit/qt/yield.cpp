@@ -1,12 +1,13 @@
-#include "intake/yield.h"
+#include "toolkit/toolkit.h"
 
 #include <QCoreApplication>
 
-namespace intake {
+namespace toolkit {
 
 void yieldToPendingEvents()
 {
+    // Whatever posts a drop notification wakes the wait.
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
-} // namespace intake
+} // namespace toolkit
