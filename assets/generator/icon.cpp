@@ -76,11 +76,11 @@ void paintGrinder(QPainter &p)
     p.drawEllipse(QPointF(16, 5.5), 1.5, 1.1);
 }
 
-QImage shrink(const QImage &large)
+QImage shrink(const QImage &large, int size)
 {
-    QImage small(kSize, kSize, QImage::Format_ARGB32);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
+    QImage small(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
             int sum[4] = {0, 0, 0, 0};
             for (int dy = 0; dy < kScale; ++dy) {
                 const auto *line = reinterpret_cast<const QRgb *>(large.constScanLine(y * kScale + dy));
@@ -106,16 +106,17 @@ QImage shrink(const QImage &large)
 
 } // namespace
 
-QImage paint()
+QImage paint(int size)
 {
-    QImage large(kSize * kScale, kSize * kScale, QImage::Format_ARGB32_Premultiplied);
+    QImage large(size * kScale, size * kScale, QImage::Format_ARGB32_Premultiplied);
     large.fill(Qt::transparent);
     QPainter p(&large);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kScale, kScale);
+    // The grinder is drawn on a grid of kSize units, whatever the size.
+    p.scale(qreal(size) * kScale / kSize, qreal(size) * kScale / kSize);
     paintGrinder(p);
     p.end();
-    return shrink(large);
+    return shrink(large, size);
 }
 
 } // namespace icon

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what only the Linux test suite, the format check, the sanitizer
+# and fuzzing builds need, beside what scripts/setup.sh installs.
+set -euo pipefail
+
+bash "$(dirname "$0")/install-packages.sh" \
+  libgtest-dev \
+  clang clang-format libclang-rt-14-dev \
+  xvfb xdotool x11-utils imagemagick \
+  desktop-file-utils
