@@ -5,41 +5,41 @@
 // It keeps no timer of its own: the window's Timer2 calls tick().
 #pragma once
 
-#include "app/panel.h"
+#include "platform/platform.h"
+#include "toolkit/toolkit.h"
 
-#include <QImage>
 #include <cstdint>
 #include <functional>
 
 class CrankAnimation {
   public:
-    static constexpr int kFrameCount = 5;
+    // The panel, and each frame of the strip, side by side in it.
+    static constexpr int PANEL_WIDTH = 162;
+    static constexpr int PANEL_HEIGHT = 173;
+    static constexpr int FRAME_COUNT = 5;
     // The cycle count at which, with a page written, the program ends.
-    static constexpr std::int16_t kCyclesBeforeExit = 7;
+    static constexpr std::int16_t CYCLES_BEFORE_EXIT = 7;
 
     // `Count1` and `sw` are the window's; `automaticExit` plays the end sound
     // and ends the program, and is not expected to return.
-    CrankAnimation(Panel &panel, std::int16_t &Count1, const std::int16_t &sw,
-                   std::function<void()> automaticExit);
+    CrankAnimation(toolkit::PictureBox &panel, platform::HDC frameStrip, std::int16_t &Count1,
+                   const std::int16_t &sw, std::function<void()> automaticExit);
 
     // Paints frame X (0 to 4) into the panel's back image and shows it.
     void ani(std::int16_t X);
 
-    // One Timer2 tick: one step of the cycle, then the exit test. A tick that
-    // comes while another is still running is dropped.
+    // One Timer2 tick: one step of the cycle, then the exit test.
     void tick();
 
     std::int16_t step() const { return aniStep; }
-    const QImage &frameStrip() const { return strip; }
 
   private:
     void countCycle();
 
-    Panel &panel;
+    toolkit::PictureBox &panel;
+    platform::HDC frameStrip;
     std::int16_t &Count1;
     const std::int16_t &sw;
     std::function<void()> automaticExit;
-    QImage strip;
     std::int16_t aniStep = 0;
-    bool ticking = false;
 };

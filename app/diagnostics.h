@@ -12,5 +12,5 @@
 
 // Wires the three handlers to the controls; `state` and `commandLine` must
 // outlive the controls.
-void connectDiagnostics(const HiddenControls &controls, const quenby::WorkingState &state,
+void connectDiagnostics(HiddenControls &controls, const quenby::WorkingState &state,
                         const std::string &commandLine);

@@ -1,39 +1,42 @@
-// The program's one window. It owns the working state (the conversion's
-// tables, the switches, the drop record) and the hidden controls, and runs
-// start-up, the conversion chain (read, split, write) and the exit.
+// The program's one window, written once against the toolkit seam.
 //
-// Data flows one way: start-up or a drop puts a path into Text1, the read step
-// fills the map lines and the staging slots, the split step the area tables,
-// and the write step turns them into the page and sets sw. Each step runs the
-// next as its last action.
+// Layers, top to bottom: app/ (this window's logic, toolkit-free) and intake/
+// (the drop loop) -> toolkit/toolkit.h (the seam; one binding per toolkit,
+// toolkit/qt or toolkit/win32, picked by the build) -> platform/platform.h (the
+// system calls, one folder per system) -> convert/ and util/ (the conversion,
+// standard C++).
+//
+// Form1 owns the conversion chain (the working state and the input path), the
+// switches, the drop record and the hidden controls, and runs start-up, the
+// chain and the exit. Data flows one way: start-up or a drop puts a path into
+// Text1, the read step fills the map lines and the staging slots, the split
+// step the area tables, and the write step turns them into the page and sets sw.
 #pragma once
 
+#include "app/chrome.h"
 #include "app/crank_animation.h"
 #include "app/hidden_controls.h"
-#include "app/panel.h"
-#include "app/title_strip.h"
-#include "app/toolkit.h"
-#include "convert/working_state.h"
+#include "convert/conversion_chain.h"
 #include "intake/intake_loop.h"
 #include "platform/platform.h"
+#include "toolkit/failure_boundary.h"
+#include "toolkit/toolkit.h"
 
-#include <QTimer>
-#include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <string>
 
-class Form1 : public QWidget {
-    Q_OBJECT
+class Form1 : private quenby::ChainHost {
   public:
-    explicit Form1(std::string commandLine, QWidget *parent = nullptr);
+    explicit Form1(std::string commandLine);
 
     // The load event: runs once, before the window is first shown.
     void formLoad();
 
     // The conversion chain; each step runs the next one as its last action.
-    void command3Click();
-    void command4Click();
-    void command5Click();
+    void command3Click() { chain.readStep(); }
+    void command4Click() { chain.splitStep(); }
+    void command5Click() { chain.writeStep(); }
 
     // The drop intake loop: started once, by the first Timer1 tick after the
     // load event or by a press of Command1, and from then on it holds the
@@ -50,35 +53,37 @@ class Form1 : public QWidget {
     [[noreturn]] void exitAction(int status = toolkit::EXIT_OK);
 
     const std::string &commandLine() const { return commandLineText; }
+    toolkit::Window &window() { return *form; }
 
     // Paints animation frame X (0 to 4) on the panel.
-    void ani(std::int16_t X);
+    void ani(std::int16_t X) { animation.ani(X); }
     // Enables Timer2 (or leaves it running, with its count), then starts the
     // start sound; run immediately before every conversion.
     void progressStart();
 
     std::int16_t Count1 = 0;
-    std::int16_t sw = 0;
-    quenby::WorkingState state;
+    quenby::ConversionChain chain{*this};
+    // The chain's switch: 1 once a page has been written.
+    const std::int16_t &sw = chain.sw;
     platform::MSG dropMsg;
     platform::HDROP dropHandle = 0;
-    HiddenControls controls;
-    TitleStrip *Picture4 = nullptr;
-    Panel *Picture1 = nullptr;
-    QTimer *Timer1 = nullptr;
-    QTimer *Timer2 = nullptr;
-    CrankAnimation animation;
-
-  protected:
-    // The unload handler: the program ends, whoever asked the window to close.
-    void closeEvent(QCloseEvent *event) override;
 
   private:
-    void setUpChrome();
-    void applySizingRule();
+    std::unique_ptr<toolkit::Window> form;
+
+  public:
+    HiddenControls controls;
+    Chrome chrome;
+    toolkit::Timer *Timer1 = nullptr;
+    toolkit::Timer *Timer2 = nullptr;
+    CrankAnimation animation;
+
+  private:
+    void stateRead() override;
+    void previewLine(const std::string &line) override;
+    void headerRefused() override;
 
     std::string commandLineText;
-    std::string inputPath = "Text1";
     int exitStatus = toolkit::EXIT_OK;
     bool loaded = false;
     bool intakeStarted = false;

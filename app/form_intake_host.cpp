@@ -4,7 +4,7 @@
 
 platform::HWND FormIntakeHost::dropWindow()
 {
-    return platform::hwndOf(&form);
+    return form.window().handle();
 }
 
 platform::MSG &FormIntakeHost::dropMsg()
@@ -19,19 +19,20 @@ platform::HDROP &FormIntakeHost::dropHandle()
 
 void FormIntakeHost::appendDroppedName(const std::string &name)
 {
-    appendEntry(form.controls.List1, name);
+    form.controls.List1->append(name);
 }
 
 void FormIntakeHost::setInputPath(const std::string &name)
 {
-    form.controls.Text1->setBytes(name);
+    form.chain.inputPath = name;
+    form.controls.Text1->refresh();
 }
 
 void FormIntakeHost::takeFocus()
 {
     // The window becomes the active one; inside it the focus stays on the
     // control that last had it, so the keyboard goes on where it was.
-    form.activateWindow();
+    form.window().activate();
 }
 
 void FormIntakeHost::progressStart()

@@ -1,86 +1,115 @@
 #include "app/hidden_controls.h"
 
-#include <QString>
-#include <algorithm>
+#include <map>
+#include <stdexcept>
 
 namespace {
 
-QPushButton *button(QWidget *form, const char *caption, QRect where)
+using Kind = HiddenControlRow::Kind;
+
+std::string indexed(const char *name, int k)
 {
-    auto *b = new QPushButton(QString::fromUtf8(caption), form);
-    b->setGeometry(where);
-    // Outside a dialog a push button ignores Enter unless it is auto-default.
-    b->setAutoDefault(true);
-    return b;
+    return std::string(name) + "(" + std::to_string(k) + ")";
 }
 
-template <typename Control> Control *placed(Control *control, QRect where)
+std::vector<HiddenControlRow> makeTable()
 {
-    control->setGeometry(where);
-    return control;
-}
-
-ByteField *field(QWidget *form, const char *initial, QRect where)
-{
-    return placed(new ByteField(std::string(initial), form), where);
-}
-
-QListWidget *list(QWidget *form, QRect where)
-{
-    auto *l = new QListWidget(form);
-    l->setGeometry(where);
-    return l;
-}
-
-QLineEdit *plainField(QWidget *form, QRect where)
-{
-    auto *f = new QLineEdit(QStringLiteral("Text3"), form);
-    f->setGeometry(where);
-    return f;
+    // The client area is 162 x 191; everything here lies right of it or below
+    // it, except Text1 and List3, which the panel covers.
+    std::vector<HiddenControlRow> rows{
+        {Kind::Button, "Command1", "ﾄﾞﾛｯﾌﾟを許可", {176, 8, 120, 24}},
+        {Kind::List, "List1", "", {176, 40, 200, 80}},
+        {Kind::Button, "Command2", "終了", {304, 8, 64, 24}},
+        {Kind::TextField, "Text1", "", {12, 173, 267, 32}},
+        {Kind::Button, "Command3", "yomikomi", {376, 8, 80, 24}},
+        {Kind::TextField, indexed("Text2", 0), "", {176, 264, 200, 21}},
+        {Kind::TextField, indexed("Text3", 0), "Text3", {392, 264, 120, 21}},
+        {Kind::TextField, "Text4", "Text4", {268, 552, 219, 21}},
+        {Kind::TextField, "Text5", "Text5", {280, 574, 217, 19}},
+    };
+    for (int k = 1; k < quenby::STAGING_SLOT_COUNT; ++k)
+        rows.push_back({Kind::TextField, indexed("Text2", k), "", {176, 264 + 22 * k, 200, 21}});
+    rows.push_back({Kind::Button, "Command4", "dainyuu", {464, 8, 80, 24}});
+    for (int k = 1; k < 5; ++k)
+        rows.push_back({Kind::TextField, indexed("Text3", k), "Text3", {392, 264 + 22 * k, 120, 21}});
+    rows.insert(rows.end(), {
+                                {Kind::Button, "Command5", "seisei", {552, 8, 80, 24}},
+                                {Kind::TextField, "Text6", "Text6", {279, 597, 190, 26}},
+                                {Kind::TextField, "Text7", "Text7", {285, 627, 200, 19}},
+                                {Kind::List, "List2", "", {384, 40, 200, 80}},
+                                {Kind::List, "List3", "", {6, 92, 311, 52}},
+                                {Kind::Button, "Command6", "Command6", {66, 245, 67, 17}},
+                                {Kind::PictureBox, "Picture3", "", {520, 264, 64, 64}},
+                            });
+    return rows;
 }
 
 } // namespace
 
-HiddenControls createHiddenControls(QWidget *form, std::string *inputPath,
-                                    std::array<std::string, 13> &stagingSlots)
+const std::vector<HiddenControlRow> &hiddenControlTable()
 {
-    // The client area is 162 x 191; everything here lies right of it or below
-    // it, except Text1 and List3, which the panel covers.
-    HiddenControls c;
-    c.Command1 = button(form, "ﾄﾞﾛｯﾌﾟを許可", {176, 8, 120, 24});
-    c.List1 = list(form, {176, 40, 200, 80});
-    c.Command2 = button(form, "終了", {304, 8, 64, 24});
-    c.Text1 = placed(new ByteField(inputPath, form), {12, 173, 267, 32});
-    c.Command3 = button(form, "yomikomi", {376, 8, 80, 24});
-    c.Text2[0] = placed(new ByteField(&stagingSlots[0], form), {176, 264, 200, 21});
-    c.Text3[0] = plainField(form, {392, 264, 120, 21});
-    c.Text4 = field(form, "Text4", {268, 552, 219, 21});
-    c.Text5 = field(form, "Text5", {280, 574, 217, 19});
-    for (int k = 1; k < 13; ++k)
-        c.Text2[k] = placed(new ByteField(&stagingSlots[k], form), {176, 264 + 22 * k, 200, 21});
-    c.Command4 = button(form, "dainyuu", {464, 8, 80, 24});
-    for (int k = 1; k < 5; ++k)
-        c.Text3[k] = plainField(form, {392, 264 + 22 * k, 120, 21});
-    c.Command5 = button(form, "seisei", {552, 8, 80, 24});
-    c.Text6 = field(form, "Text6", {279, 597, 190, 26});
-    c.Text7 = field(form, "Text7", {285, 627, 200, 19});
-    c.List2 = list(form, {384, 40, 200, 80});
-    c.List3 = list(form, {6, 92, 311, 52});
-    c.Command6 = button(form, "Command6", {66, 245, 67, 17});
-    c.Picture3 = new QWidget(form);
-    c.Picture3->setGeometry(520, 264, 64, 64);
-    c.Picture3->setFocusPolicy(Qt::TabFocus);
-    return c;
+    static const std::vector<HiddenControlRow> table = makeTable();
+    return table;
 }
 
-void appendEntry(QListWidget *list, const std::string &bytes)
+void HiddenControls::create(toolkit::Window &window, quenby::ConversionChain &chain)
 {
-    // The list lays out what it shows; an entry of many megabytes (a map
-    // file's long link) would hold the window up for seconds, so it shows only
-    // as much as a text field holds. The entry keeps every byte all the same.
-    constexpr std::size_t shownLimit = 32767;
-    const auto shown = std::min(bytes.size(), shownLimit);
-    auto *item = new QListWidgetItem(QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(shown)));
-    item->setData(Qt::UserRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    list->addItem(item);
+    // The fields' bytes, by name; a field whose bytes are not the chain's starts
+    // with its caption.
+    std::map<std::string, std::string *> bytes{{"Text1", &chain.inputPath},
+                                               {"Text4", &text4},
+                                               {"Text5", &text5},
+                                               {"Text6", &text6},
+                                               {"Text7", &text7}};
+    for (int k = 0; k < quenby::STAGING_SLOT_COUNT; ++k)
+        bytes[indexed("Text2", k)] = &chain.state.stagingSlots[static_cast<std::size_t>(k)];
+    for (std::size_t k = 0; k < text3.size(); ++k)
+        bytes[indexed("Text3", static_cast<int>(k))] = &text3[k];
+
+    std::map<std::string, toolkit::Control *> made;
+    for (const HiddenControlRow &row : hiddenControlTable()) {
+        switch (row.kind) {
+        case Kind::Button:
+            made[row.name] = &window.addButton(row.name, row.caption, row.where);
+            break;
+        case Kind::TextField: {
+            std::string &field = *bytes.at(row.name);
+            if (!row.caption.empty())
+                field = row.caption;
+            made[row.name] = &window.addTextField(row.name, field, row.where);
+            break;
+        }
+        case Kind::List:
+            made[row.name] = &window.addList(row.name, row.where);
+            break;
+        case Kind::PictureBox:
+            made[row.name] = &window.addPictureBox(row.name, row.where, true);
+            break;
+        }
+    }
+    const auto as = [&made]<typename Control>(const std::string &name, Control *&into) {
+        into = dynamic_cast<Control *>(made.at(name));
+        if (!into)
+            throw std::logic_error("the control table has no " + name + " of its kind");
+    };
+    for (auto [name, into] : {std::pair{"Command1", &Command1},
+                              {"Command2", &Command2},
+                              {"Command3", &Command3},
+                              {"Command4", &Command4},
+                              {"Command5", &Command5},
+                              {"Command6", &Command6}})
+        as(name, *into);
+    for (auto [name, into] : {std::pair{"Text1", &Text1},
+                              {"Text4", &Text4},
+                              {"Text5", &Text5},
+                              {"Text6", &Text6},
+                              {"Text7", &Text7}})
+        as(name, *into);
+    for (int k = 0; k < quenby::STAGING_SLOT_COUNT; ++k)
+        as(indexed("Text2", k), Text2[static_cast<std::size_t>(k)]);
+    for (std::size_t k = 0; k < Text3.size(); ++k)
+        as(indexed("Text3", static_cast<int>(k)), Text3[k]);
+    for (auto [name, into] : {std::pair{"List1", &List1}, {"List2", &List2}, {"List3", &List3}})
+        as(name, *into);
+    as("Picture3", Picture3);
 }

@@ -1,40 +1,58 @@
-// The window's hidden working storage and buttons. They are real, focusable
-// controls that lie outside the visible client area or beneath the panel, so
-// the pointer never reaches them but the keyboard does.
+// The window's hidden working storage and buttons: real, focusable controls
+// that lie outside the visible client area or beneath the panel, so that the
+// pointer never reaches them but the keyboard does. One table gives their
+// names, captions, places and tab order to every toolkit.
 #pragma once
 
-#include "app/byte_field.h"
+#include "convert/conversion_chain.h"
+#include "toolkit/toolkit.h"
 
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
 #include <array>
 #include <string>
+#include <vector>
 
-struct HiddenControls {
-    QPushButton *Command1 = nullptr;     // starts the drop intake
-    QPushButton *Command2 = nullptr;     // the exit action
-    QPushButton *Command3 = nullptr;     // the read step
-    QPushButton *Command4 = nullptr;     // the split step
-    QPushButton *Command5 = nullptr;     // the write step
-    QPushButton *Command6 = nullptr;     // reports the command-line text
-    ByteField *Text1 = nullptr;          // the input path
-    std::array<ByteField *, 13> Text2{}; // the staging stagingSlots
-    std::array<QLineEdit *, 5> Text3{};
-    ByteField *Text4 = nullptr;
-    ByteField *Text5 = nullptr;
-    ByteField *Text6 = nullptr;
-    ByteField *Text7 = nullptr;
-    QListWidget *List1 = nullptr; // every dropped name
-    QListWidget *List2 = nullptr;
-    QListWidget *List3 = nullptr; // one preview line per written area
-    QWidget *Picture3 = nullptr;
+// One row of the table, in tab order.
+struct HiddenControlRow {
+    enum class Kind { Button, TextField, List, PictureBox };
+    Kind kind;
+    std::string name;
+    std::string caption; // a button's caption or a field's initial text
+    toolkit::Rect where;
 };
 
-// Creates the controls on `form` in keyboard focus order: Tab follows the
-// order of creation. Text1 shows `inputPath`, Text2(k) shows `stagingSlots[k]`.
-HiddenControls createHiddenControls(QWidget *form, std::string *inputPath,
-                                    std::array<std::string, 13> &stagingSlots);
+// The rows in keyboard focus order: Tab follows the order of creation.
+const std::vector<HiddenControlRow> &hiddenControlTable();
 
-// Appends an entry that shows `bytes` decoded and keeps them exactly (Qt::UserRole).
-void appendEntry(QListWidget *list, const std::string &bytes);
+// The controls, made on a window, with the bytes of the fields that are not
+// the chain's. It must stay where it is made: the fields show its members.
+struct HiddenControls {
+    HiddenControls() = default;
+    HiddenControls(const HiddenControls &) = delete;
+    HiddenControls &operator=(const HiddenControls &) = delete;
+
+    // Makes every control of the table on `window`, in its order. Text1 shows
+    // the chain's input path, Text2(k) its staging slot k.
+    void create(toolkit::Window &window, quenby::ConversionChain &chain);
+
+    toolkit::Button *Command1 = nullptr;                                  // starts the drop intake
+    toolkit::Button *Command2 = nullptr;                                  // the exit action
+    toolkit::Button *Command3 = nullptr;                                  // the read step
+    toolkit::Button *Command4 = nullptr;                                  // the split step
+    toolkit::Button *Command5 = nullptr;                                  // the write step
+    toolkit::Button *Command6 = nullptr;                                  // reports the command-line text
+    toolkit::TextField *Text1 = nullptr;                                  // the input path
+    std::array<toolkit::TextField *, quenby::STAGING_SLOT_COUNT> Text2{}; // the staging slots
+    std::array<toolkit::TextField *, 5> Text3{};
+    toolkit::TextField *Text4 = nullptr;
+    toolkit::TextField *Text5 = nullptr;
+    toolkit::TextField *Text6 = nullptr;
+    toolkit::TextField *Text7 = nullptr;
+    toolkit::ListBox *List1 = nullptr; // every dropped name
+    toolkit::ListBox *List2 = nullptr;
+    toolkit::ListBox *List3 = nullptr; // one preview line per written area
+    toolkit::PictureBox *Picture3 = nullptr;
+
+    // What the fields other than Text1 and Text2 hold.
+    std::array<std::string, 5> text3;
+    std::string text4, text5, text6, text7;
+};

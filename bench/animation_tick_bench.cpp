@@ -1,9 +1,9 @@
 // One Timer2 tick of the crank (the block copy and the repaint of the panel)
 // on the offscreen platform, and the copy alone. Each also reports how many
 // allocations a tick makes, counted by the operator new below.
-#include "app/crank_animation.h"
-#include "app/panel.h"
+#include "app/form1.h"
 #include "platform/platform.h"
+#include "toolkit/qt/qt_binding.h"
 
 #include <QApplication>
 #include <QTest>
@@ -37,19 +37,17 @@ void operator delete(void *p, std::size_t) noexcept
 namespace {
 
 // A shown window with the panel, so that a repaint really paints and flushes.
+// It is not loaded, so its Timer1 starts no intake.
 struct ShownCrank {
-    ShownCrank() : animation(panel, Count1, sw, [] {})
+    ShownCrank()
     {
-        window.resize(Panel::kWidth, Panel::kHeight);
-        window.show();
-        (void)QTest::qWaitForWindowExposed(&window);
-        animation.ani(0);
+        form.window().show();
+        (void)QTest::qWaitForWindowExposed(&toolkit::qt::widgetOf(form.window()));
+        form.ani(0);
     }
-    QWidget window;
-    Panel panel{&window};
-    std::int16_t Count1 = 0;
-    std::int16_t sw = 0;
-    CrankAnimation animation;
+    Form1 form{""};
+    CrankAnimation &animation = form.animation;
+    std::int16_t &Count1 = form.Count1;
 };
 
 void reportAllocations(benchmark::State &state, long before)
@@ -75,13 +73,14 @@ BENCHMARK(BM_Tick);
 void BM_CopyOnly(benchmark::State &state)
 {
     ShownCrank crank;
-    const QImage &strip = crank.animation.frameStrip();
+    const platform::HDC strip = crank.form.window().loadPicture(toolkit::Artwork::FrameStrip);
+    const platform::HDC panel = crank.form.chrome.Picture1->deviceContext();
     int frame = 0;
     const long before = allocations.load();
     for (auto _ : state) {
-        frame = (frame + 1) % CrankAnimation::kFrameCount;
-        platform::BitBlt(&crank.panel.backImage(), 0, 0, Panel::kWidth, Panel::kHeight, &strip,
-                         Panel::kWidth * frame, 0, platform::ROP_SOURCE_COPY);
+        frame = (frame + 1) % CrankAnimation::FRAME_COUNT;
+        platform::BitBlt(panel, 0, 0, CrankAnimation::PANEL_WIDTH, CrankAnimation::PANEL_HEIGHT, strip,
+                         CrankAnimation::PANEL_WIDTH * frame, 0, platform::ROP_SOURCE_COPY);
         benchmark::ClobberMemory();
     }
     reportAllocations(state, before);

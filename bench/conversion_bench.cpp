@@ -1,10 +1,7 @@
 // The conversion of a map file at the limits (101 lines, 13 rectangles) by the
 // core alone, beside the floor: reading and writing the same bytes with no
 // conversion at all, once plainly and once with the same safe replace.
-#include "convert/area_splitter.h"
-#include "convert/map_reader.h"
-#include "convert/page_builder.h"
-#include "convert/page_file.h"
+#include "convert/conversion_chain.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -52,25 +49,26 @@ std::string readWhole(const fs::path &path)
 
 void BM_ConvertAtLimits(benchmark::State &state)
 {
-    const std::string path = fixture().map.string();
-    quenby::WorkingState working;
-    for (auto _ : state) {
-        quenby::readMapFile(path, working);
-        quenby::splitAreas(working, path);
-        quenby::writePageFile(quenby::pagePathFor(path), quenby::buildPage(working, path));
-    }
+    quenby::ChainHost writesThePage;
+    quenby::ConversionChain chain(writesThePage);
+    chain.inputPath = fixture().map.string();
+    for (auto _ : state)
+        chain.readStep();
 }
 BENCHMARK(BM_ConvertAtLimits)->Unit(benchmark::kMicrosecond);
 
+// The page is built and dropped instead of written.
+class KeepsThePageInMemory : public quenby::ChainHost {
+    void writePage(const std::string &, const std::string &page) override { benchmark::DoNotOptimize(page); }
+};
+
 void BM_ConvertAtLimitsInMemory(benchmark::State &state)
 {
-    const std::string path = fixture().map.string();
-    quenby::WorkingState working;
-    for (auto _ : state) {
-        quenby::readMapFile(path, working);
-        quenby::splitAreas(working, path);
-        benchmark::DoNotOptimize(quenby::buildPage(working, path));
-    }
+    KeepsThePageInMemory host;
+    quenby::ConversionChain chain(host);
+    chain.inputPath = fixture().map.string();
+    for (auto _ : state)
+        chain.readStep();
 }
 BENCHMARK(BM_ConvertAtLimitsInMemory)->Unit(benchmark::kMicrosecond);
 

@@ -5,8 +5,11 @@
 // slowest drop are reported beside the mean.
 #include "app/form1.h"
 #include "tests/app/drag_events.h"
+#include "toolkit/qt/qt_binding.h"
 
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -34,16 +37,17 @@ void BM_DropToPageWritten(benchmark::State &state)
     std::vector<double> milliseconds;
     for (auto _ : state) {
         Form1 form("");
+        QWidget &window = toolkit::qt::widgetOf(form.window());
         form.formLoad();
-        form.show();
+        form.window().show();
         bool dropped = false;
         Clock::time_point start;
         Form1::setIntakeKeepGoing([&] {
             if (!dropped) {
                 dropped = true;
-                QTimer::singleShot(0, &form, [&] {
+                QTimer::singleShot(0, &window, [&] {
                     start = Clock::now();
-                    dropFiles(form.windowHandle(), {81, 100}, {map});
+                    dropFiles(window.windowHandle(), {81, 100}, {map});
                 });
             }
             return form.sw != 1;

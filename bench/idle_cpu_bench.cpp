@@ -8,8 +8,9 @@
 //
 //   idle_cpu_bench [--seconds N] <program>...
 //
-// The programs run on the display in DISPLAY, or on the offscreen platform
-// when there is none.
+// The programs run on the display in DISPLAY: without a display there is no
+// window to wait for a drop, and the program ends at once (scripts/bench.sh
+// gives it a private X server then).
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -59,13 +60,17 @@ void measure(const char *program, int seconds)
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (!getenv("DISPLAY"))
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
         execl(program, program, static_cast<char *>(nullptr));
         _exit(127);
     }
     // Start-up (loading the artwork, the first paint) is not waiting.
     std::this_thread::sleep_for(std::chrono::seconds(2));
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+        std::printf("%s: ended before it waited (status %d)\t-\t-\n", program,
+                    WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        return;
+    }
     const double cpuBefore = cpuSeconds(pid);
     const long switchesBefore = contextSwitches(pid);
     const auto start = Clock::now();
@@ -74,7 +79,6 @@ void measure(const char *program, int seconds)
     const long switches = contextSwitches(pid) - switchesBefore;
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     kill(pid, SIGKILL);
-    int status = 0;
     waitpid(pid, &status, 0);
     std::printf("%s: waiting window over %.1f s\t%.2f %% of one core\t%.1f wake-ups/s\n", program, elapsed,
                 100.0 * cpu / elapsed, static_cast<double>(switches) / elapsed);

@@ -182,4 +182,15 @@ std::string unexpected(const std::string &what)
     return "エラー: 思いがけない失敗です: " + what;
 }
 
+std::string usageWithoutDisplay()
+{
+    return "エラー: マップファイルが指定されていません。画面がないので、ファイルのドロップも待てません。\n"
+           "使い方: quenby マップファイル";
+}
+
+std::string runsWithoutWindowNote()
+{
+    return "お知らせ: 画面に接続できないので、ウィンドウなしで動きます。";
+}
+
 } // namespace quenby::msg

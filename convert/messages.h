@@ -30,4 +30,9 @@ std::string tooManyDroppedFiles(int dropped, int limit);
 std::string counterOverflow(const std::string &counterName);
 std::string unexpected(const std::string &what);
 
+// Started where nobody can drop a file on the window, and without a map file.
+std::string usageWithoutDisplay();
+// The display named in the environment cannot be reached.
+std::string runsWithoutWindowNote();
+
 } // namespace quenby::msg

@@ -1,12 +1,9 @@
-// Runs the conversion on arbitrary bytes as the map file, through the calls
-// the window's chain makes and in its order: read, split, the preview lines,
-// the header test and the page. Every input must end in a page, the header
-// refusal or a Failure; a crash, a sanitizer report or any other exception is
-// a finding.
-#include "convert/area_splitter.h"
+// Runs the window's conversion chain on arbitrary bytes as the map file: read,
+// split, the preview lines, the header test and the page, which is checked
+// instead of written. Every input must end in a page, the header refusal or a
+// Failure; a crash, a sanitizer report or any other exception is a finding.
+#include "convert/conversion_chain.h"
 #include "convert/failure.h"
-#include "convert/map_reader.h"
-#include "convert/page_builder.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -79,31 +76,36 @@ bool isUtf8(const std::string &text)
     return true;
 }
 
-void checkPage(const std::string &page)
-{
-    if (page.rfind("<html>\r\n<img src=", 0) != 0)
-        finding("the page does not open with its html and img lines");
-    if (!page.ends_with("\r\n</map>\r\n"))
-        finding("the page does not end with an area line and </map>");
-}
+class CheckingHost : public quenby::ChainHost {
+  public:
+    const quenby::ConversionChain *chain = nullptr;
+
+  private:
+    void stateRead() override
+    {
+        if (chain->state.ALL < 0 || chain->state.ALL >= quenby::STAGING_SLOT_COUNT)
+            finding("ALL lies outside the staging slots");
+    }
+    void writePage(const std::string &, const std::string &page) override
+    {
+        if (page.rfind("<html>\r\n<img src=", 0) != 0)
+            finding("the page does not open with its html and img lines");
+        if (!page.ends_with("\r\n</map>\r\n"))
+            finding("the page does not end with an area line and </map>");
+    }
+};
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     static MemoryMapFile mapFile;
-    const std::string &path = mapFile.fill(data, size);
-    quenby::WorkingState state;
+    CheckingHost host;
+    quenby::ConversionChain chain(host);
+    host.chain = &chain;
+    chain.inputPath = mapFile.fill(data, size);
     try {
-        quenby::readMapFile(path, state);
-        if (state.ALL < 0 || state.ALL >= quenby::STAGING_SLOT_COUNT)
-            finding("ALL lies outside the staging slots");
-        quenby::splitAreas(state, path);
-        for (int k = 0; k <= state.ALL; ++k)
-            (void)quenby::areaLine(state, k);
-        if (!quenby::hasMapHeader(state))
-            return 0;
-        checkPage(quenby::buildPage(state, path));
+        chain.readStep();
     } catch (const quenby::Failure &failure) {
         const std::string message = failure.what();
         if (message.empty())

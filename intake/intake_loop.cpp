@@ -1,7 +1,7 @@
 #include "intake/intake_loop.h"
 
 #include "intake/out_drop_file.h"
-#include "intake/yield.h"
+#include "toolkit/toolkit.h"
 
 namespace intake {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 void handleDrop(IntakeHost &host)
 {
     platform::MSG &record = host.dropMsg();
-    host.dropHandle() = record.wParam;
+    host.dropHandle() = platform::dropHandleOf(record);
     outDropFile(host);
     host.takeFocus();
     // A later peek that finds nothing leaves the record alone, so it must not
@@ -25,11 +25,10 @@ void runIntakeLoop(IntakeHost &host, const KeepGoing &keepGoing)
 {
     platform::DragAcceptFiles(host.dropWindow(), 1);
     while (!keepGoing || keepGoing()) {
-        yieldToPendingEvents();
+        toolkit::yieldToPendingEvents();
         // The record is tested, not the result: a peek that finds nothing leaves it as it was.
-        platform::PeekMessageA(&host.dropMsg(), host.dropWindow(), platform::WM_DROPFILES,
-                               platform::WM_DROPFILES, platform::PM_REMOVE);
-        if (host.dropMsg().message == platform::WM_DROPFILES)
+        platform::PeekMessageA(&host.dropMsg(), host.dropWindow(), WM_DROPFILES, WM_DROPFILES, PM_REMOVE);
+        if (host.dropMsg().message == WM_DROPFILES)
             handleDrop(host);
     }
 }

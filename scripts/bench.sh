@@ -44,7 +44,10 @@ for group in 'Tick|CopyOnly' 'Convert|Floor' 'Drop'; do
 done
 "$bin/quenby_process_bench" "$bin/quenby" "$work/photo.map" 7 |
   while IFS=$'\t' read -r label value; do row "$label" "$value"; done
-"$bin/quenby_idle_cpu_bench" --seconds 10 "$bin/quenby" build-bench-spinning/bin/quenby |
+# The window waits for a drop only on a display; without one, a private X server.
+idle=("$bin/quenby_idle_cpu_bench" --seconds 10 "$bin/quenby" build-bench-spinning/bin/quenby)
+[ -n "${DISPLAY:-}" ] || idle=(xvfb-run -a "${idle[@]}")
+"${idle[@]}" |
   while IFS=$'\t' read -r label share wakeups; do
     case "$label" in
       build-bench-spinning/*) label="the same, with a yield that does not wait" ;;

@@ -1,34 +1,25 @@
 // The crank: frames painted into the panel's back image, Timer2's step
 // machine and the automatic exit, which the real window ends the program with.
-#include "app/form1.h"
 #include "convert/failure.h"
 #include "convert/messages.h"
+#include "window_harness.h"
 
 #include <QTest>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The frame of the strip that the panel's back image holds, or -1.
-int frameOnPanel(Panel &panel, const CrankAnimation &animation)
-{
-    for (int frame = 0; frame < CrankAnimation::kFrameCount; ++frame)
-        if (panel.backImage() ==
-            animation.frameStrip().copy(Panel::kWidth * frame, 0, Panel::kWidth, Panel::kHeight))
-            return frame;
-    return -1;
-}
-
-// The animation on a panel of its own, with the window's two switches and an
-// exit that only records the tick it came on.
+// The animation on the panel of a window of its own, with the window's two
+// switches and an exit that only records the tick it came on.
 struct Crank {
-    Crank() : animation(panel, Count1, sw, [this] { exitTicks.push_back(ticks); }) {}
+    Crank()
+        : animation(*form.chrome.Picture1, form.window().loadPicture(toolkit::Artwork::FrameStrip), Count1,
+                    sw, [this] { exitTicks.push_back(ticks); })
+    {}
 
     void tickTimes(int n)
     {
@@ -38,8 +29,7 @@ struct Crank {
         }
     }
 
-    QWidget window;
-    Panel panel{&window};
+    Form1 form{""};
     std::int16_t Count1 = 0;
     std::int16_t sw = 0;
     int ticks = 0;
@@ -52,10 +42,10 @@ struct Crank {
 TEST(Crank, AniCopiesTheFrameIntoTheBackImage)
 {
     Crank crank;
-    ASSERT_EQ(crank.animation.frameStrip().size(), QSize(810, 173));
+    ASSERT_EQ(frameStrip(crank.form).size(), QSize(810, 173));
     for (std::int16_t X : {0, 4, 1, 2, 3, 0}) {
         crank.animation.ani(X);
-        EXPECT_EQ(frameOnPanel(crank.panel, crank.animation), X);
+        EXPECT_EQ(frameOnPanel(crank.form), X);
     }
 }
 
@@ -66,7 +56,7 @@ TEST(Crank, TurnsThroughFramesFourOneTwoThreeAndCountsEachCycle)
     std::vector<int> frames, counts;
     for (int tick = 0; tick < 12; ++tick) {
         crank.tickTimes(1);
-        frames.push_back(frameOnPanel(crank.panel, crank.animation));
+        frames.push_back(frameOnPanel(crank.form));
         counts.push_back(crank.Count1);
     }
     EXPECT_EQ(frames, (std::vector<int>{4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3}));
@@ -119,59 +109,58 @@ TEST(Crank, TheCycleCountFailsWithAnOverflowPast32767)
     EXPECT_EQ(crank.Count1, 32767);
 }
 
-TEST(Crank, ATickThatComesWhileOneIsRunningIsDropped)
+TEST(Timers, ATickThatComesWhileTheHandlerRunsIsDropped)
 {
     // The way in is any nested event loop, such as a failure's message box.
-    QWidget window;
-    Panel panel(&window);
-    std::int16_t Count1 = 7, sw = 1;
-    int exits = 0;
-    CrankAnimation *self = nullptr;
-    CrankAnimation animation(panel, Count1, sw, [&] {
-        ++exits;
-        self->tick();
+    Form1 form("");
+    int entered = 0, running = 0, deepest = 0;
+    toolkit::Timer &timer = form.window().addTimer(1, [&] {
+        ++entered;
+        deepest = std::max(deepest, ++running);
+        QTest::qWait(30);
+        --running;
     });
-    self = &animation;
-    animation.tick();
-    EXPECT_EQ(exits, 1);
-    EXPECT_EQ(animation.step(), 1);
+    timer.setEnabled(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return entered >= 3; }, 5000));
+    timer.setEnabled(false);
+    EXPECT_GE(entered, 3);
+    EXPECT_EQ(deepest, 1);
 }
 
 TEST(Crank, AFramePaintedWhileMinimizedIsShownOnRestore)
 {
     Form1 form("");
     form.formLoad();
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.showMinimized();
+    QWidget &window = widgetOf(form);
+    form.window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    form.window().minimize();
     QCoreApplication::processEvents();
     form.ani(2);
-    EXPECT_EQ(frameOnPanel(*form.Picture1, form.animation), 2);
-    form.showNormal();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    const QImage onScreen = form.Picture1->grab().toImage().convertToFormat(Panel::kImageFormat);
-    EXPECT_EQ(onScreen,
-              form.animation.frameStrip().copy(2 * Panel::kWidth, 0, Panel::kWidth, Panel::kHeight));
+    EXPECT_EQ(frameOnPanel(form), 2);
+    window.showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage onScreen = child(form, "Picture1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(onScreen, frame(form, 2));
 }
 
 TEST(ProgressStart, StartUpPaintsTheIdleFrameAndLeavesTimer2OffWithoutAPath)
 {
     Form1 form("");
-    EXPECT_FALSE(form.Timer2->isActive());
-    EXPECT_EQ(form.Timer2->interval(), 50);
-    EXPECT_EQ(form.Timer2->timerType(), Qt::PreciseTimer);
+    EXPECT_FALSE(form.Timer2->enabled());
+    QTimer *timer2 = qtTimer(form, 50);
+    ASSERT_NE(timer2, nullptr);
+    EXPECT_EQ(timer2->timerType(), Qt::PreciseTimer);
     form.formLoad();
-    EXPECT_EQ(frameOnPanel(*form.Picture1, form.animation), 0);
-    EXPECT_FALSE(form.Timer2->isActive());
+    EXPECT_EQ(frameOnPanel(form), 0);
+    EXPECT_FALSE(form.Timer2->enabled());
 }
 
 TEST(ProgressStart, ASecondStartKeepsTheCountAndTheProgramStillEndsOnTick28)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const fs::path dir = fs::temp_directory_path() / ("quenby-crank-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path map = dir / "a.map";
-    std::ofstream(map) << "#\n#$ 'a.gif'\nrect a.html 0,0 9,9\n";
+    TempFolder folder;
+    const fs::path map = folder.write("a.map", "#\n#$ 'a.gif'\nrect a.html 0,0 9,9\n");
     // The ticks are driven by hand, with no event loop, so none come from the timer.
     EXPECT_EXIT(
         {
@@ -180,15 +169,26 @@ TEST(ProgressStart, ASecondStartKeepsTheCountAndTheProgramStillEndsOnTick28)
             for (int tick = 1; tick <= 27; ++tick) {
                 if (tick == 10) {
                     form.progressStart();
-                    if (form.animation.step() != 1 || form.Count1 != 2 || !form.Timer2->isActive())
+                    if (form.animation.step() != 1 || form.Count1 != 2 || !form.Timer2->enabled())
                         std::exit(4);
                 }
                 form.animation.tick();
             }
             std::fprintf(stderr, "alive after 27 ticks\n");
+            expectProgramEnd();
             form.animation.tick();
             std::exit(3);
         },
         testing::ExitedWithCode(0), "alive after 27 ticks");
-    fs::remove_all(dir);
+}
+
+TEST(ProgramEnd, AWindowThatEndsTheProgramInATestThatDoesNotExpectItFailsTheTest)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Form1 form("");
+            form.exitAction();
+        },
+        testing::ExitedWithCode(125), "ended with status 0 in a test that does not expect it");
 }

@@ -58,7 +58,7 @@ TEST(BitBlt, OnlyTheTernaryIndexDecidesWhetherItCopies)
         {"black fill", 0x00000042u, 0},
         {"inverted copy", 0x00330008u, 0},
     };
-    const QImage src = numberedSource();
+    QImage src = numberedSource();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QImage dest = blankDest();
@@ -81,7 +81,7 @@ TEST(BitBlt, CopiesOnlyWhatLiesInsideBothImages)
         {"destination past its bottom", 3, 2, 5, 5, 0, 0, {". . . . .", ". . . . .", ". . . 0,0 1,0"}},
         {"nothing in common", 0, 0, 2, 2, 6, 0, {". . . . .", ". . . . .", ". . . . ."}},
     };
-    const QImage src = numberedSource();
+    QImage src = numberedSource();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QImage dest = blankDest();
@@ -93,7 +93,7 @@ TEST(BitBlt, CopiesOnlyWhatLiesInsideBothImages)
 
 TEST(BitBlt, CopiesBetweenImagesOfDifferentFormats)
 {
-    const QImage src = numberedSource(QImage::Format_ARGB32);
+    QImage src = numberedSource(QImage::Format_ARGB32);
     QImage dest = blankDest();
     EXPECT_EQ(platform::BitBlt(&dest, 0, 0, 3, 1, &src, 1, 1, platform::ROP_SOURCE_COPY), 1);
     EXPECT_EQ(rowOf(dest, 0), "1,1 2,1 3,1 . .");

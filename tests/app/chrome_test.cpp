@@ -1,6 +1,6 @@
 // The window's chrome through its real widgets: the window's fixed properties
 // and layout, the hot areas, dragging by the title strip and the pointer shapes.
-#include "app/form1.h"
+#include "window_harness.h"
 
 #include <QTest>
 #include <QTimer>
@@ -14,10 +14,17 @@ struct ShownForm {
     ShownForm()
     {
         form.formLoad();
-        form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.window().show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
     Form1 form{""};
+    QWidget &window = widgetOf(form);
+    QWidget *Picture4 = child(form, "Picture4");
+    QWidget *Picture1 = child(form, "Picture1");
+    // The hot areas, in the order they are made: Image1, Image2 on the strip, Label1 on the panel.
+    QWidget *Image1 = Picture4->findChildren<QWidget *>().value(0);
+    QWidget *Image2 = Picture4->findChildren<QWidget *>().value(1);
+    QWidget *Label1 = Picture1->findChildren<QWidget *>().value(0);
 };
 
 QPoint globalOf(QWidget *widget, QPoint local)
@@ -46,7 +53,7 @@ void pressTravelRelease(QWidget *target, Qt::MouseButton button, QPoint at, QPoi
 TEST(Window, IsTheBorderlessFixedWindowAtItsPlace)
 {
     ShownForm shown;
-    Form1 &form = shown.form;
+    QWidget &form = shown.window;
     EXPECT_EQ(form.windowTitle(), "Quenby V2");
     EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -55,22 +62,21 @@ TEST(Window, IsTheBorderlessFixedWindowAtItsPlace)
     EXPECT_EQ(form.size(), QSize(162, 191));
     EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "not resizable";
     EXPECT_EQ(form.frameGeometry().size(), QSize(162, 191)) << "no frame allowance";
-    EXPECT_EQ(form.Picture4->geometry(), QRect(0, 0, 162, 18));
-    EXPECT_EQ(form.Picture1->geometry(), QRect(0, 18, 162, 173));
-    EXPECT_EQ(form.Picture4->Image1->geometry(), QRect(6, 2, 17, 14));
-    EXPECT_EQ(form.Picture4->Image2->geometry(), QRect(140, 3, 15, 13));
-    EXPECT_EQ(form.Picture1->Label1->geometry(), QRect(29, 110, 50, 34));
+    EXPECT_EQ(shown.Picture4->geometry(), QRect(0, 0, 162, 18));
+    EXPECT_EQ(shown.Picture1->geometry(), QRect(0, 18, 162, 173));
+    EXPECT_EQ(shown.Image1->geometry(), QRect(6, 2, 17, 14));
+    EXPECT_EQ(shown.Image2->geometry(), QRect(140, 3, 15, 13));
+    EXPECT_EQ(shown.Label1->geometry(), QRect(29, 110, 50, 34));
 }
 
 TEST(Window, ThePointerReachesOnlyTheStripThePanelAndTheirHotAreas)
 {
     ShownForm shown;
-    Form1 &form = shown.form;
-    const std::set<QWidget *> visible{form.Picture4, form.Picture4->Image1, form.Picture4->Image2,
-                                      form.Picture1, form.Picture1->Label1};
+    const std::set<QWidget *> visible{shown.Picture4, shown.Image1, shown.Image2, shown.Picture1,
+                                      shown.Label1};
     for (int y = 0; y < 191; ++y)
         for (int x = 0; x < 162; ++x) {
-            QWidget *hit = form.childAt(x, y);
+            QWidget *hit = shown.window.childAt(x, y);
             ASSERT_TRUE(visible.count(hit)) << "a hidden control is on top at " << x << "," << y;
         }
 }
@@ -80,18 +86,19 @@ TEST(HotAreas, CloseAndExitEndTheProgramWithStatusZero)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     struct Case {
         const char *name;
-        HotArea *(*area)(Form1 &);
+        QWidget *ShownForm::*area;
     };
     const Case cases[] = {
-        {"close box", [](Form1 &f) { return f.Picture4->Image1; }},
-        {"STOP on the panel", [](Form1 &f) { return f.Picture1->Label1; }},
+        {"close box", &ShownForm::Image1},
+        {"STOP on the panel", &ShownForm::Label1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EXIT(
             {
                 ShownForm shown;
-                QTest::mouseClick(c.area(shown.form), Qt::LeftButton);
+                expectProgramEnd();
+                QTest::mouseClick(shown.*c.area, Qt::LeftButton);
                 std::fprintf(stderr, "still running\n");
                 std::exit(3);
             },
@@ -115,10 +122,10 @@ TEST(HotAreas, MinimizeBoxMinimizesAndOnlyALeftClickInsideCounts)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ShownForm shown;
-        HotArea *box = shown.form.Picture4->Image2;
+        QWidget *box = shown.Image2;
         pressTravelRelease(box, c.button, box->rect().center(), c.releaseBy);
-        EXPECT_EQ(shown.form.isMinimized(), c.minimizes);
-        EXPECT_EQ(shown.form.pos(), QPoint(277, 203)) << "a press on a hot area starts no drag";
+        EXPECT_EQ(shown.window.isMinimized(), c.minimizes);
+        EXPECT_EQ(shown.window.pos(), QPoint(277, 203)) << "a press on a hot area starts no drag";
     }
 }
 
@@ -126,35 +133,27 @@ TEST(TitleStrip, OnlyALeftPressOutsideTheHotAreasDragsTheWindow)
 {
     struct Case {
         const char *name;
-        QWidget *(*target)(Form1 &);
+        QWidget *ShownForm::*target;
         QPoint at;
         Qt::MouseButton button;
         bool drags;
     };
-    const auto strip = [](Form1 &f) -> QWidget * { return f.Picture4; };
+    const auto strip = &ShownForm::Picture4;
     const Case cases[] = {
         {"left on the title letters", strip, {80, 9}, Qt::LeftButton, true},
         {"left on the stripes", strip, {40, 9}, Qt::LeftButton, true},
         {"left on the outer line", strip, {161, 17}, Qt::LeftButton, true},
         {"right", strip, {80, 9}, Qt::RightButton, false},
         {"middle", strip, {80, 9}, Qt::MiddleButton, false},
-        {"left on the close box",
-         [](Form1 &f) -> QWidget * { return f.Picture4->Image1; },
-         {8, 7},
-         Qt::LeftButton,
-         false},
-        {"left on the panel",
-         [](Form1 &f) -> QWidget * { return f.Picture1; },
-         {120, 40},
-         Qt::LeftButton,
-         false},
+        {"left on the close box", &ShownForm::Image1, {8, 7}, Qt::LeftButton, false},
+        {"left on the panel", &ShownForm::Picture1, {120, 40}, Qt::LeftButton, false},
     };
     const QPoint by(37, 23);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ShownForm shown;
-        pressTravelRelease(c.target(shown.form), c.button, c.at, by);
-        EXPECT_EQ(shown.form.pos(), QPoint(277, 203) + (c.drags ? by : QPoint()));
+        pressTravelRelease(shown.*c.target, c.button, c.at, by);
+        EXPECT_EQ(shown.window.pos(), QPoint(277, 203) + (c.drags ? by : QPoint()));
         EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     }
 }
@@ -162,27 +161,24 @@ TEST(TitleStrip, OnlyALeftPressOutsideTheHotAreasDragsTheWindow)
 TEST(Pointer, UpArrowOverStopArrowOverThePanelAndTheStripKeepsTheLastShape)
 {
     ShownForm shown;
-    Form1 &form = shown.form;
+    QWidget &form = shown.window;
     struct Move {
         QWidget *over;
         QPoint at;
         Qt::CursorShape shape;
     };
     const Move path[] = {
-        {form.Picture1->Label1, {25, 17}, Qt::UpArrowCursor},
-        {form.Picture4, {80, 9}, Qt::UpArrowCursor},
-        {form.Picture4->Image1, {8, 7}, Qt::UpArrowCursor},
-        {form.Picture1, {120, 40}, Qt::ArrowCursor},
-        {form.Picture4, {80, 9}, Qt::ArrowCursor},
-        {form.Picture1->Label1, {0, 0}, Qt::UpArrowCursor},
-        {form.Picture1, {28, 110}, Qt::ArrowCursor},
+        {shown.Label1, {25, 17}, Qt::UpArrowCursor},  {shown.Picture4, {80, 9}, Qt::UpArrowCursor},
+        {shown.Image1, {8, 7}, Qt::UpArrowCursor},    {shown.Picture1, {120, 40}, Qt::ArrowCursor},
+        {shown.Picture4, {80, 9}, Qt::ArrowCursor},   {shown.Label1, {0, 0}, Qt::UpArrowCursor},
+        {shown.Picture1, {28, 110}, Qt::ArrowCursor},
     };
     for (const Move &m : path) {
         QTest::mouseMove(m.over, m.at);
         EXPECT_EQ(form.cursor().shape(), m.shape)
             << "over " << m.over->metaObject()->className() << " at " << m.at.x() << "," << m.at.y();
         // Neither the strip nor the panel has a shape of its own.
-        EXPECT_FALSE(form.Picture4->testAttribute(Qt::WA_SetCursor));
-        EXPECT_FALSE(form.Picture1->testAttribute(Qt::WA_SetCursor));
+        EXPECT_FALSE(shown.Picture4->testAttribute(Qt::WA_SetCursor));
+        EXPECT_FALSE(shown.Picture1->testAttribute(Qt::WA_SetCursor));
     }
 }

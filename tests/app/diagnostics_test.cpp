@@ -1,9 +1,9 @@
 // The diagnostic controls through the real widgets: Command6 pressed from the
 // keyboard, and clicks sent to Text4 and Text5 themselves, since the pointer
 // cannot reach them on the screen.
-#include "app/form1.h"
 #include "convert/messages.h"
 #include "message_box_watch.h"
+#include "window_harness.h"
 
 #include <QTest>
 #include <functional>
@@ -13,9 +13,9 @@ namespace {
 
 void showAndActivate(Form1 &form)
 {
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.window().show();
+    form.window().activate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&widgetOf(form)));
 }
 
 const QPoint outside{-5, -5};
@@ -42,12 +42,13 @@ TEST(Diagnostics, Command6ReportsTheCommandLineTextWhenPressedFromTheKeyboard)
         Form1 form(c.commandLine);
         showAndActivate(form);
         // What is being converted plays no part: the message is about the command line.
-        form.controls.Text1->setBytes("/dropped/other.map");
-        form.controls.Command6->setFocus();
+        form.chain.inputPath = "/dropped/other.map";
+        form.controls.Text1->refresh();
+        button(form, "Command6")->setFocus();
         for (int press = 1; press <= 2; ++press) {
             SeenBox seen;
             answerNextMessageBox(&seen);
-            QTest::keyClick(form.controls.Command6, c.key);
+            QTest::keyClick(button(form, "Command6"), c.key);
             EXPECT_EQ(seen.title, "Quenby 2J") << "press " << press;
             EXPECT_EQ(seen.text.toStdString(), c.prompt) << "press " << press;
         }
@@ -59,10 +60,10 @@ TEST(Diagnostics, AClickOnText4ShowsALLInPlainDecimal)
     Form1 form("");
     showAndActivate(form);
     for (const auto &[ALL, shown] : {std::pair{0, "0"}, {12, "12"}, {7, "7"}}) {
-        form.state.ALL = static_cast<std::int16_t>(ALL);
-        QTest::mouseClick(form.controls.Text4, Qt::LeftButton);
-        EXPECT_EQ(form.controls.Text4->text(), shown);
-        EXPECT_EQ(form.controls.Text4->bytes(), shown);
+        form.chain.state.ALL = static_cast<std::int16_t>(ALL);
+        QTest::mouseClick(field(form, "Text4"), Qt::LeftButton);
+        EXPECT_EQ(field(form, "Text4")->text(), shown);
+        EXPECT_EQ(field(form, "Text4")->bytes(), shown);
     }
 }
 
@@ -70,20 +71,21 @@ TEST(Diagnostics, AClickOnText5ShowsAreaEntryOneAsItsBytes)
 {
     Form1 form("");
     showAndActivate(form);
-    const HiddenControls &c = form.controls;
+    ByteField *Text5 = field(form, "Text5"), *Text6 = field(form, "Text6"), *Text7 = field(form, "Text7");
 
-    QTest::mouseClick(c.Text5, Qt::LeftButton);
-    EXPECT_EQ(c.Text5->bytes(), "") << "before any conversion entry 1 is empty";
-    EXPECT_EQ(c.Text6->bytes(), "");
-    EXPECT_EQ(c.Text7->bytes(), "");
+    QTest::mouseClick(Text5, Qt::LeftButton);
+    EXPECT_EQ(Text5->bytes(), "") << "before any conversion entry 1 is empty";
+    EXPECT_EQ(Text6->bytes(), "");
+    EXPECT_EQ(Text7->bytes(), "");
 
-    form.state.areaHref = {"a.html", "\x83\x7d\x83\x62.html"}; // Shift_JIS bytes stay as they are
-    form.state.areaFrom = {"0,0", "81,0"};
-    form.state.areaTo = {"80,40", " 161,40 extra "};
-    QTest::mouseClick(c.Text5, Qt::LeftButton);
-    EXPECT_EQ(c.Text5->bytes(), "\x83\x7d\x83\x62.html");
-    EXPECT_EQ(c.Text6->bytes(), "81,0");
-    EXPECT_EQ(c.Text7->bytes(), " 161,40 extra ") << "copied without trimming";
+    quenby::WorkingState &state = form.chain.state;
+    state.areaHref = {"a.html", "\x83\x7d\x83\x62.html"}; // Shift_JIS bytes stay as they are
+    state.areaFrom = {"0,0", "81,0"};
+    state.areaTo = {"80,40", " 161,40 extra "};
+    QTest::mouseClick(Text5, Qt::LeftButton);
+    EXPECT_EQ(Text5->bytes(), "\x83\x7d\x83\x62.html");
+    EXPECT_EQ(Text6->text(), "81,0") << "shown";
+    EXPECT_EQ(Text7->bytes(), " 161,40 extra ") << "copied without trimming";
 }
 
 TEST(Diagnostics, OnlyALeftClickOnTheFieldRunsItsHandler)
@@ -95,8 +97,9 @@ TEST(Diagnostics, OnlyALeftClickOnTheFieldRunsItsHandler)
     const Case cases[] = {
         {"focus moved by Tab",
          [](Form1 &form, ByteField *field) {
-             QWidget *before = field == form.controls.Text4 ? static_cast<QWidget *>(form.controls.Text3[0])
-                                                            : form.controls.Text4;
+             QWidget *before = field->objectName() == "Text4"
+                                   ? static_cast<QWidget *>(::field(form, "Text3(0)"))
+                                   : ::field(form, "Text4");
              before->setFocus();
              QTest::keyClick(before, Qt::Key_Tab);
              EXPECT_EQ(QApplication::focusWidget(), field);
@@ -115,14 +118,11 @@ TEST(Diagnostics, OnlyALeftClickOnTheFieldRunsItsHandler)
         SCOPED_TRACE(c.name);
         Form1 form("");
         showAndActivate(form);
-        form.state.ALL = 5;
-        form.state.areaHref[1] = "b.html";
-        const HiddenControls &controls = form.controls;
-        c.gesture(form, controls.Text4);
-        c.gesture(form, controls.Text5);
-        EXPECT_EQ(controls.Text4->text(), "Text4");
-        EXPECT_EQ(controls.Text5->text(), "Text5");
-        EXPECT_EQ(controls.Text6->text(), "Text6");
-        EXPECT_EQ(controls.Text7->text(), "Text7");
+        form.chain.state.ALL = 5;
+        form.chain.state.areaHref[1] = "b.html";
+        c.gesture(form, field(form, "Text4"));
+        c.gesture(form, field(form, "Text5"));
+        for (const char *name : {"Text4", "Text5", "Text6", "Text7"})
+            EXPECT_EQ(field(form, name)->text(), name);
     }
 }

@@ -1,9 +1,9 @@
 // Files dropped on the running window, through Qt's drop events on the real
 // window: the intake starts on Timer1's first tick after the load event, takes
 // each drop's names into List1 and Text1 and converts the last file.
-#include "app/form1.h"
 #include "convert/messages.h"
 #include "drag_events.h"
+#include "window_harness.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,21 +25,8 @@ constexpr std::size_t goodPageSize = 188;
 const QPoint onThePanel{81, 100};
 
 struct Maps {
-    Maps()
-    {
-        std::string pattern = (fs::temp_directory_path() / "quenby-drop-XXXXXX").string();
-        dir = ::mkdtemp(pattern.data());
-    }
-    ~Maps() { fs::remove_all(dir); }
-
     // Writes a good map file at `name` (folders included) and gives its path as bytes.
-    std::string operator()(const std::string &name) const
-    {
-        const fs::path path = dir / name;
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << goodMap;
-        return path.string();
-    }
+    std::string operator()(const std::string &name) const { return folder.write(name, goodMap).string(); }
     std::vector<std::string> many(int count) const
     {
         std::vector<std::string> paths;
@@ -48,7 +35,8 @@ struct Maps {
         return paths;
     }
 
-    fs::path dir;
+    TempFolder folder;
+    const fs::path &dir = folder.path();
 };
 
 bool pageWritten(const std::string &map)
@@ -59,10 +47,12 @@ bool pageWritten(const std::string &map)
 
 std::vector<std::string> list1Of(const Form1 &form)
 {
-    std::vector<std::string> names;
-    for (int i = 0; i < form.controls.List1->count(); ++i)
-        names.push_back(form.controls.List1->item(i)->data(Qt::UserRole).toByteArray().toStdString());
-    return names;
+    return entriesOf(*form.controls.List1);
+}
+
+QWindow *windowHandleOf(Form1 &form)
+{
+    return widgetOf(form).windowHandle();
 }
 
 // One step of a run: `act` runs inside the intake's yield once the step before
@@ -90,7 +80,7 @@ bool runIntake(Form1 &form, std::vector<Step> steps)
             return false;
         if (!acted) {
             acted = true;
-            QTimer::singleShot(0, &form, steps[next].act);
+            QTimer::singleShot(0, &widgetOf(form), steps[next].act);
         }
         return true;
     });
@@ -99,7 +89,7 @@ bool runIntake(Form1 &form, std::vector<Step> steps)
     QObject::connect(&watchdog, &QTimer::timeout, [&] { timedOut = true; });
     watchdog.start(15000);
     form.formLoad();
-    form.show();
+    form.window().show();
     const bool ended = QTest::qWaitFor([&] { return next == steps.size() || timedOut; }, 20000);
     Form1::setIntakeKeepGoing([] { return false; });
     return ended && !timedOut;
@@ -107,13 +97,13 @@ bool runIntake(Form1 &form, std::vector<Step> steps)
 
 Step exposed(Form1 &form)
 {
-    return {[] {}, [&form] { return form.windowHandle() && form.windowHandle()->isExposed(); }};
+    return {[] {}, [&form] { return windowHandleOf(form) && windowHandleOf(form)->isExposed(); }};
 }
 
 Step drop(Form1 &form, std::vector<std::string> paths)
 {
     const std::string last = paths.empty() ? "" : paths.back();
-    return {[&form, paths] { EXPECT_TRUE(dropFiles(form.windowHandle(), onThePanel, paths).dropped); },
+    return {[&form, paths] { EXPECT_TRUE(dropFiles(windowHandleOf(form), onThePanel, paths).dropped); },
             [last] { return pageWritten(last); }};
 }
 
@@ -144,14 +134,16 @@ TEST(DropIntake, TheLastFileOfADropIsConvertedAndEveryNameCollectsInList1)
                                [&] { return QApplication::activeWindow() == &elsewhere; }};
         ASSERT_TRUE(runIntake(form, {exposed(form), activateElsewhere, drop(form, c.dropped)}));
         EXPECT_EQ(list1Of(form), c.dropped);
-        EXPECT_EQ(form.controls.Text1->bytes(), c.dropped.back());
+        EXPECT_EQ(form.chain.inputPath, c.dropped.back());
+        EXPECT_EQ(field(form, "Text1")->bytes(), c.dropped.back());
         for (std::size_t i = 0; i + 1 < c.dropped.size(); ++i)
             EXPECT_FALSE(fs::exists(c.dropped[i] + ".html")) << "only the last file is converted";
         EXPECT_EQ(form.sw, 1);
-        EXPECT_TRUE(form.Timer2->isActive()) << "the progress start ran";
+        EXPECT_TRUE(form.Timer2->enabled()) << "the progress start ran";
+        EXPECT_FALSE(form.Timer1->enabled()) << "Timer1 stops once the intake runs";
         // The crank would end the program while the activation is awaited.
-        form.Timer2->stop();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }, 5000))
+        form.Timer2->setEnabled(false);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &widgetOf(form); }, 5000))
             << "the window takes the focus";
         for (const std::string &path : c.dropped)
             fs::remove(path + ".html");
@@ -167,7 +159,7 @@ TEST(DropIntake, DropsOneAfterAnotherEachConvertTheirLastFile)
     EXPECT_EQ(list1Of(form), (std::vector<std::string>{a, b, c}));
     EXPECT_TRUE(pageWritten(a));
     EXPECT_FALSE(fs::exists(b + ".html"));
-    EXPECT_EQ(form.controls.Text1->bytes(), c);
+    EXPECT_EQ(form.chain.inputPath, c);
 }
 
 TEST(DropIntake, ADropWhileTheCrankTurnsIsConvertedAndTheCrankGoesOn)
@@ -176,7 +168,7 @@ TEST(DropIntake, ADropWhileTheCrankTurnsIsConvertedAndTheCrankGoesOn)
     const std::string a = maps("a.map"), b = maps("b.map");
     Form1 form("");
     int ticks = 0;
-    QObject::connect(form.Timer2, &QTimer::timeout, [&] { ++ticks; });
+    QObject::connect(qtTimer(form, 50), &QTimer::timeout, [&] { ++ticks; });
     int ticksAtSecondDrop = 0;
     const Step twoTicks{[] {}, [&] { return ticks >= 2; }};
     Step second = drop(form, {b});
@@ -188,16 +180,16 @@ TEST(DropIntake, ADropWhileTheCrankTurnsIsConvertedAndTheCrankGoesOn)
     ASSERT_TRUE(runIntake(form, {exposed(form), drop(form, {a}), twoTicks, second, oneMoreTick}));
     EXPECT_TRUE(pageWritten(b));
     EXPECT_EQ(list1Of(form), (std::vector<std::string>{a, b}));
-    EXPECT_TRUE(form.Timer2->isActive());
+    EXPECT_TRUE(form.Timer2->enabled());
 }
 
 TEST(DropIntake, TheWindowRefusesDropsUntilTheIntakeRuns)
 {
     Maps maps;
     Form1 form("");
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form)) << "not loaded, so Timer1 starts nothing";
-    EXPECT_FALSE(dropFiles(form.windowHandle(), onThePanel, {maps("a.map")}).dropped);
+    form.window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widgetOf(form))) << "not loaded, so Timer1 starts nothing";
+    EXPECT_FALSE(dropFiles(windowHandleOf(form), onThePanel, {maps("a.map")}).dropped);
 }
 
 TEST(DropIntake, OnlyOneIntakeEverRunsWhateverPressesOrTicksComeInsideIt)
@@ -211,24 +203,32 @@ TEST(DropIntake, OnlyOneIntakeEverRunsWhateverPressesOrTicksComeInsideIt)
         return !nested && !pageWritten(maps.dir / "a.map");
     });
     form.formLoad();
-    form.show();
+    form.window().show();
     const auto probe = [&](const std::function<void()> &poke) {
-        QTimer::singleShot(0, &form, [&, poke] {
+        QTimer::singleShot(0, &widgetOf(form), [&, poke] {
             probing = true;
             poke();
             probing = false;
         });
     };
-    probe([&] { QTest::keyClick(form.controls.Command1, Qt::Key_Space); });
+    QTimer *timer1 = qtTimer(form, 1);
+    ASSERT_TRUE(timer1->isActive());
+    bool timer1StoppedInside = false;
     probe([&] {
-        QTimerEvent tick(form.Timer1->timerId());
-        QCoreApplication::sendEvent(form.Timer1, &tick);
+        timer1StoppedInside = !timer1->isActive();
+        QTest::keyClick(button(form, "Command1"), Qt::Key_Space);
     });
-    QTimer::singleShot(0, &form, [&] { dropFiles(form.windowHandle(), onThePanel, {maps("a.map")}); });
+    probe([&] {
+        QTimerEvent tick(timer1->timerId());
+        QCoreApplication::sendEvent(timer1, &tick);
+    });
+    QTimer::singleShot(0, &widgetOf(form),
+                       [&] { dropFiles(windowHandleOf(form), onThePanel, {maps("a.map")}); });
     // Command1, pressed from the keyboard before Timer1 ever ticked, starts the intake.
-    form.controls.Command1->setFocus();
-    QTest::keyClick(form.controls.Command1, Qt::Key_Space);
+    button(form, "Command1")->setFocus();
+    QTest::keyClick(button(form, "Command1"), Qt::Key_Space);
     Form1::setIntakeKeepGoing([] { return false; });
+    EXPECT_TRUE(timer1StoppedInside) << "Timer1 stops once a keyboard press starts the intake";
     EXPECT_FALSE(nested);
     EXPECT_TRUE(pageWritten(maps.dir / "a.map")) << "the intake that ran took the drop";
 }
@@ -236,12 +236,13 @@ TEST(DropIntake, OnlyOneIntakeEverRunsWhateverPressesOrTicksComeInsideIt)
 TEST(DropIntakeFailures, TwelveFilesEndTheProgramBeforeAnythingIsTakenOrConverted)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Maps maps;
+    const std::vector<std::string> twelve = maps.many(12);
     EXPECT_EXIT(
         {
-            Maps maps;
+            expectProgramEnd();
             Form1 form("");
-            const std::vector<std::string> twelve = maps.many(12);
-            auto *poll = new QTimer(&form);
+            auto *poll = new QTimer(&widgetOf(form));
             QObject::connect(poll, &QTimer::timeout, [&, poll] {
                 auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
                 if (!box)
@@ -252,7 +253,7 @@ TEST(DropIntakeFailures, TwelveFilesEndTheProgramBeforeAnythingIsTakenOrConverte
                     converted = converted || fs::exists(path + ".html");
                 std::fprintf(stderr, "BOX[%s][%s] List1 %d, Text1 %s, %s\n",
                              box->windowTitle().toUtf8().constData(), box->text().toUtf8().constData(),
-                             form.controls.List1->count(), form.controls.Text1->bytes().c_str(),
+                             form.controls.List1->count(), form.chain.inputPath.c_str(),
                              converted ? "converted" : "nothing converted");
                 box->button(QMessageBox::Ok)->click();
             });
@@ -273,6 +274,7 @@ TEST(DropIntakeFailures, ATickDuringTheLoadsMessageStartsNoIntakeSoTheExitStillC
     std::ofstream(bad) << "no header\n'p.gif'\nr a 1,1 2,2\n";
     EXPECT_EXIT(
         {
+            expectProgramEnd();
             Form1::setIntakeKeepGoing([] { return true; });
             Form1 form(bad.string());
             // Long enough for many Timer1 ticks to arrive while the message is open.

@@ -1,7 +1,8 @@
 // The drop stand-ins: the drop target a window becomes, the queue of drop
 // notifications that PeekMessageA takes from, and the names behind a handle.
 #include "drag_events.h"
-#include "platform/drop_queue.h"
+#include "platform/linux/drop_queue.h"
+#include "platform/linux/qt_windows.h"
 
 #include <QTest>
 #include <QUrl>
@@ -17,7 +18,7 @@ void drainDropQueue()
 {
     MSG msg;
     while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE))
-        DragFinish(msg.wParam);
+        DragFinish(dropHandleOf(msg));
 }
 
 std::vector<std::string> namesOf(HDROP drop)
@@ -72,7 +73,7 @@ TEST_F(DropTargetTest, OnlyAWindowThatAcceptsFilesTakesADrop)
     EXPECT_FALSE(drop({"/maps/b.map"}).dropped) << "after DragAcceptFiles(hwnd, 0)";
 
     ASSERT_TRUE(PeekMessageA(&msg, hwnd, WM_DROPFILES, WM_DROPFILES, PM_REMOVE));
-    EXPECT_EQ(namesOf(msg.wParam), std::vector<std::string>{"/maps/a.map"});
+    EXPECT_EQ(namesOf(dropHandleOf(msg)), std::vector<std::string>{"/maps/a.map"});
     EXPECT_FALSE(PeekMessageA(&msg, hwnd, WM_DROPFILES, WM_DROPFILES, PM_REMOVE))
         << "one notification per drop";
 }
@@ -95,10 +96,11 @@ TEST_F(DropTargetTest, ADropPostsOneNotificationWhoseHandleOwnsTheNamesAsBytes)
     const QPoint global = window.mapToGlobal(at);
     EXPECT_EQ(msg.ptX, global.x());
     EXPECT_EQ(msg.ptY, global.y());
-    EXPECT_EQ(namesOf(msg.wParam), paths);
+    EXPECT_EQ(namesOf(dropHandleOf(msg)), paths);
 
-    DragFinish(msg.wParam);
-    EXPECT_EQ(DragQueryFileA(msg.wParam, DRAG_QUERY_COUNT, nullptr, 0), 0u) << "a released drop has no names";
+    DragFinish(dropHandleOf(msg));
+    EXPECT_EQ(DragQueryFileA(dropHandleOf(msg), DRAG_QUERY_COUNT, nullptr, 0), 0u)
+        << "a released drop has no names";
 }
 
 TEST_F(DropTargetTest, DragsWithoutLocalFilesAreRefused)

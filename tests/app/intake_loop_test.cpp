@@ -4,7 +4,8 @@
 #include "convert/messages.h"
 #include "intake/intake_loop.h"
 #include "intake/out_drop_file.h"
-#include "platform/drop_queue.h"
+#include "platform/linux/drop_queue.h"
+#include "platform/linux/qt_windows.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -91,7 +92,7 @@ void clearQueue()
     QCoreApplication::processEvents();
     MSG msg;
     while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE))
-        DragFinish(msg.wParam);
+        DragFinish(dropHandleOf(msg));
 }
 
 class IntakeLoopTest : public testing::Test {

@@ -1,10 +1,9 @@
 // Tests of the sounds on SDL's disk driver, which writes everything the device
 // plays to a file, silence included: the file shows which samples were played,
 // in which order, and how much of them had been played when a call returned.
+#include "platform/linux/sound_lookup.h"
 #include "platform/platform.h"
-#include "platform/sound_lookup.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,8 +19,6 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using platform::SND_ASYNC;
-using platform::SND_SYNC;
 using platform::sndPlaySoundA;
 
 namespace {
@@ -246,17 +243,44 @@ TEST_F(Sound, ConvertsOtherFormatsToTheDevicesOwn)
     EXPECT_NEAR(played[played.size() / 2], 16384, 200) << "level not kept";
 }
 
-TEST_F(Sound, BareNameIsFoundInTheCurrentFolder)
+TEST_F(Sound, ABareNameIsPlayedFromTheFirstFolderThatHoldsIt)
 {
-    const Pcm tone = pattern(kRate / 10, -1);
-    writeDeviceWav(scratch.path / "quenby-lookup.wav", tone);
+    // The same name in the current folder, the program's folder and the data
+    // folder beside it in the tree; each time the first one left is played.
+    const std::string name = "quenby-lookup-" + processTag() + ".wav";
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path dataFolder = (program / QUENBY_DATA_DIR_FROM_PROGRAM).lexically_normal();
+    // Only what this test makes is removed afterwards.
+    fs::path firstMade = dataFolder;
+    while (!fs::exists(firstMade.parent_path()))
+        firstMade = firstMade.parent_path();
+    const bool dataFolderMade = !fs::exists(dataFolder);
+    fs::create_directories(dataFolder);
+    struct Placed {
+        const char *where;
+        fs::path file;
+        Pcm tone;
+    };
+    std::vector<Placed> placed{
+        {"the current folder", scratch.path / name, pattern(kRate / 10, -1)},
+        {"the program's folder", program / name, pattern(kRate / 10, +1)},
+        {"the data folder", dataFolder / name, pattern(kRate / 8, -1)},
+    };
+    for (const Placed &p : placed)
+        writeDeviceWav(p.file, p.tone);
     const fs::path before = fs::current_path();
     fs::current_path(scratch.path);
-
-    const platform::BOOL result = sndPlaySoundA("quenby-lookup.wav", SND_SYNC);
+    for (const Placed &p : placed) {
+        const std::uintmax_t offset = outputSize();
+        EXPECT_EQ(sndPlaySoundA(name.c_str(), SND_SYNC), 1) << p.where;
+        EXPECT_TRUE(samePcm(playedSince(offset), p.tone)) << "not the one in " << p.where;
+        fs::remove(p.file);
+    }
     fs::current_path(before);
-    EXPECT_EQ(result, 1);
-    EXPECT_TRUE(samePcm(playedSince(start), tone));
+    std::error_code ignored;
+    if (dataFolderMade)
+        fs::remove_all(firstMade, ignored);
+    EXPECT_EQ(sndPlaySoundA(name.c_str(), SND_SYNC), 0) << "found nowhere";
 }
 
 TEST_F(Sound, NamesThatCannotBePlayedReturnZeroAndPlayNothing)
@@ -271,18 +295,6 @@ TEST_F(Sound, NamesThatCannotBePlayedReturnZeroAndPlayNothing)
     EXPECT_EQ(sndPlaySoundA(scratch.path.c_str(), SND_ASYNC), 0) << "a folder";
     EXPECT_EQ(sndPlaySoundA(nullptr, SND_SYNC), 0) << "no name";
     EXPECT_TRUE(playedSince(start).empty());
-}
-
-TEST(SoundLookup, SearchesTheCurrentFolderThenTheProgramsThenTheDataFolder)
-{
-    const std::vector<fs::path> folders = platform::sound::soundFolders();
-    ASSERT_EQ(folders.size(), 4u);
-    const fs::path program(QCoreApplication::applicationDirPath().toStdString());
-    EXPECT_EQ(folders[0], fs::current_path());
-    EXPECT_EQ(folders[1], program);
-    // The data folder as it lies from the program in an installed tree, then where it was built for.
-    EXPECT_EQ(folders[2], (program / QUENBY_DATA_DIR_FROM_PROGRAM).lexically_normal());
-    EXPECT_EQ(folders[3], fs::path(QUENBY_DATA_DIR));
 }
 
 TEST(SoundLookup, TakesTheFirstFolderThatHoldsTheName)

@@ -265,20 +265,52 @@ ProgramRun runProgram(const ProgramOptions &options)
     return run;
 }
 
+namespace {
+
+// The folders by the process that made them: a forked child holds its
+// parent's TempFolders, but they are not its own to remove.
+std::map<std::filesystem::path, pid_t> &liveFolders()
+{
+    // Never destroyed: a child may remove its folders at its very end.
+    static auto *folders = new std::map<std::filesystem::path, pid_t>;
+    return *folders;
+}
+
+void removeFolder(const std::filesystem::path &root)
+{
+    std::error_code ignored;
+    std::filesystem::permissions(root, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                 ignored);
+    std::filesystem::remove_all(root, ignored);
+}
+
+} // namespace
+
 TempFolder::TempFolder()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "quenby-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
         throw std::runtime_error("mkdtemp failed");
     root = pattern;
+    liveFolders()[root] = ::getpid();
 }
 
 TempFolder::~TempFolder()
 {
-    std::error_code ignored;
-    std::filesystem::permissions(root, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                 ignored);
-    std::filesystem::remove_all(root, ignored);
+    liveFolders().erase(root);
+    removeFolder(root);
+}
+
+void removeTempFoldersOfThisProcess()
+{
+    for (auto folder = liveFolders().begin(); folder != liveFolders().end();) {
+        if (folder->second == ::getpid()) {
+            removeFolder(folder->first);
+            folder = liveFolders().erase(folder);
+        } else {
+            ++folder;
+        }
+    }
 }
 
 std::filesystem::path TempFolder::write(const std::string &name, const std::string &bytes) const

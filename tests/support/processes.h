@@ -98,7 +98,9 @@ struct ProgramOptions {
 // platform, with a silent audio driver, unless the options say otherwise.
 ProgramRun runProgram(const ProgramOptions &options);
 
-// A fresh, empty folder under the system's temporary folder, removed on destruction.
+// A fresh, empty folder under the system's temporary folder, removed on
+// destruction, or by removeTempFoldersOfThisProcess() where a process ends
+// before its destructors run (a death test's child).
 class TempFolder {
   public:
     TempFolder();
@@ -112,5 +114,8 @@ class TempFolder {
   private:
     std::filesystem::path root;
 };
+
+// Removes the folders of the TempFolders this very process made and still holds.
+void removeTempFoldersOfThisProcess();
 
 std::string readBytes(const std::filesystem::path &file);

@@ -1,0 +1,19 @@
+// What the Linux stand-ins and the Qt binding share about top-level windows:
+// their handles, and the task-bar state the desktop is asked for.
+#pragma once
+
+#include "platform/platform.h"
+
+class QWidget;
+
+namespace platform {
+
+// A top-level widget's handle and back (handles.cpp).
+HWND hwndOf(QWidget *window);
+QWidget *windowOf(HWND hwnd);
+
+// Keeps a top-level window off the task bar (taskbar.cpp); call it before the
+// window is first shown. Where the desktop has no such state it does nothing.
+void hideTaskBarButton(QWidget *window);
+
+} // namespace platform

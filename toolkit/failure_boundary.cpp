@@ -1,0 +1,40 @@
+#include "toolkit/failure_boundary.h"
+
+#include "convert/failure.h"
+#include "convert/messages.h"
+#include "toolkit/toolkit.h"
+
+#include <cstdio>
+#include <new>
+
+namespace toolkit {
+
+std::string failureMessage(const std::exception &failure)
+{
+    if (dynamic_cast<const quenby::Failure *>(&failure))
+        return failure.what();
+    if (dynamic_cast<const std::bad_alloc *>(&failure))
+        return quenby::msg::unexpected("メモリが足りません");
+    return quenby::msg::unexpected(failure.what());
+}
+
+std::string unknownFailureMessage()
+{
+    return quenby::msg::unexpected(std::exception().what());
+}
+
+void reportFailure(const std::string &message)
+{
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::fflush(stderr);
+    if (attended())
+        messageBox(message);
+}
+
+void failAndEnd(const std::string &message)
+{
+    reportFailure(message);
+    endProgram(EXIT_FAILED);
+}
+
+} // namespace toolkit

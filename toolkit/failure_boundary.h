@@ -1,0 +1,42 @@
+// The one failure path: the boundary every handler of the window is entered
+// through, where any failure is reported (on standard error, and in a message
+// box where a person can see it) and the program ends with EXIT_FAILED. Built
+// on the seam alone, so every binding shares it.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace toolkit {
+
+inline constexpr int EXIT_OK = 0;
+inline constexpr int EXIT_FAILED = 1;
+// Started without a map file where nobody can drop one.
+inline constexpr int EXIT_USAGE = 2;
+
+// Writes the message to standard error once and shows it where a person can
+// see the screen; returns when the box is closed.
+void reportFailure(const std::string &message);
+
+// The message a failure is reported with: a quenby::Failure's own text, or
+// the unexpected-failure text around what is known of it.
+std::string failureMessage(const std::exception &failure);
+std::string unknownFailureMessage();
+
+// Reports the failure, then ends with EXIT_FAILED.
+[[noreturn]] void failAndEnd(const std::string &message);
+
+// Runs a handler so that no exception ever leaves it into the toolkit.
+template <typename Handler> void guarded(Handler &&handler) noexcept
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception &failure) {
+        failAndEnd(failureMessage(failure));
+    } catch (...) {
+        failAndEnd(unknownFailureMessage());
+    }
+}
+
+} // namespace toolkit

@@ -1,0 +1,19 @@
+// The names match the prefix and aliases the build gives the pictures.
+#include "toolkit/qt/artwork.h"
+
+namespace toolkit::qt {
+
+QString artworkPath(Artwork picture)
+{
+    switch (picture) {
+    case Artwork::TitleStrip:
+        return QStringLiteral(":/assets/title.png");
+    case Artwork::FrameStrip:
+        return QStringLiteral(":/assets/frames.png");
+    case Artwork::Icon:
+        return QStringLiteral(":/assets/icon.png");
+    }
+    return {};
+}
+
+} // namespace toolkit::qt

@@ -1,0 +1,39 @@
+// Message boxes: modal, one OK button, no icon, the application title as caption.
+#include "convert/messages.h"
+#include "toolkit/qt/qt_binding.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+
+namespace toolkit {
+namespace {
+bool attendedBoxes = true;
+}
+
+void qt::setAttended(bool attended)
+{
+    attendedBoxes = attended;
+}
+
+bool attended()
+{
+    return attendedBoxes;
+}
+
+void messageBox(const std::string &prompt)
+{
+    if (!attendedBoxes) {
+        // Nobody sees the box, so its prompt goes where somebody may read it.
+        std::fwrite(prompt.data(), 1, prompt.size(), stderr);
+        std::fputc('\n', stderr);
+        std::fflush(stderr);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(quenby::msg::APPLICATION_TITLE),
+                    QString::fromUtf8(prompt.data(), static_cast<qsizetype>(prompt.size())), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+} // namespace toolkit

@@ -1,0 +1,115 @@
+// The Qt platform the program runs on, and whether a person sees it. The
+// choice is made before the application exists, since Qt ends the process
+// with English text of its own when its platform cannot start.
+#include "convert/messages.h"
+#include "toolkit/qt/qt_binding.h"
+
+#include <QByteArrayList>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+namespace toolkit::qt {
+namespace {
+
+bool isSet(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value && *value;
+}
+
+// The plugin's name without its options ("offscreen:fontconfig").
+QByteArray pluginOf(const QByteArray &platform)
+{
+    return platform.split(':').front().trimmed();
+}
+
+// The first of the platforms QT_QPA_PLATFORM lists, or the one Qt takes by
+// itself on a desktop, which may name X and Wayland displays alike.
+QByteArray platformToStart()
+{
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    if (!chosen.isEmpty())
+        return chosen.split(';').front();
+    if (isSet("DISPLAY"))
+        return "xcb";
+    if (isSet("WAYLAND_DISPLAY"))
+        return "wayland";
+    return {};
+}
+
+bool xServerAnswers()
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
+bool waylandServerAnswers()
+{
+    const char *name = std::getenv("WAYLAND_DISPLAY");
+    std::string socketPath = name && *name ? name : "wayland-0";
+    if (socketPath.front() != '/') {
+        const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+        if (!runtime || !*runtime)
+            return false;
+        socketPath = std::string(runtime) + "/" + socketPath;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (socketPath.size() >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool answers = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return answers;
+}
+
+// False only for a display that the environment names and that cannot be reached.
+bool displayReachable(const QByteArray &plugin)
+{
+    if (plugin == "xcb")
+        return xServerAnswers();
+    if (plugin.startsWith("wayland"))
+        return waylandServerAnswers();
+    return true;
+}
+
+} // namespace
+
+bool platformIsAttended(const QByteArray &platform)
+{
+    // Screens a person looks at: a desktop's display, or the machine's own
+    // screen driven directly. Everything else (offscreen, minimal, vnc, a
+    // plugin unknown here) is shown to nobody, so nobody would answer a box.
+    const QByteArray plugin = pluginOf(platform);
+    static const QByteArrayList screens{"xcb", "eglfs", "linuxfb", "vkkhrdisplay", "directfb"};
+    return plugin.startsWith("wayland") || screens.contains(plugin);
+}
+
+QByteArray choosePlatform()
+{
+    QByteArray platform = platformToStart();
+    if (platform.isEmpty()) {
+        platform = "offscreen";
+    } else if (!displayReachable(pluginOf(platform))) {
+        const std::string note = quenby::msg::runsWithoutWindowNote();
+        std::fprintf(stderr, "%s\n", note.c_str());
+        platform = "offscreen";
+    } else {
+        return platform;
+    }
+    qputenv("QT_QPA_PLATFORM", platform);
+    return platform;
+}
+
+} // namespace toolkit::qt

@@ -1,0 +1,62 @@
+// The program's life on Qt: its command line, its event loop and its end.
+#include "toolkit/qt/qt_binding.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace toolkit {
+namespace {
+
+std::string &commandLine()
+{
+    static std::string text;
+    return text;
+}
+
+[[noreturn]] void endAtOnce(int status)
+{
+    // The window and the sound device are still alive here; running static
+    // destructors under them could only do harm, so the process just ends.
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+qt::ProgramEnd programEnd = endAtOnce;
+
+} // namespace
+
+void qt::setCommandLine(int argc, char **argv)
+{
+    std::string text;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            text += ' ';
+        text += argv[i];
+    }
+    commandLine() = std::move(text);
+}
+
+void qt::setProgramEnd(ProgramEnd end)
+{
+    programEnd = end ? end : endAtOnce;
+}
+
+std::string commandLineText()
+{
+    return commandLine();
+}
+
+int runEventLoop()
+{
+    return QApplication::exec();
+}
+
+void endProgram(int status)
+{
+    programEnd(status);
+    // An end of the tests' own that returns still must not return to the caller.
+    endAtOnce(status);
+}
+
+} // namespace toolkit
