@@ -80,8 +80,8 @@ ProgramRun runProgram(const RunOptions &options)
         return run;
     if (errRead)
         SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
-    HANDLE nul = CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
-                             OPEN_EXISTING, 0, nullptr);
+    HANDLE nul = CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                             &inheritable, OPEN_EXISTING, 0, nullptr);
 
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -96,8 +96,9 @@ ProgramRun runProgram(const RunOptions &options)
         commandLine += L" " + options.arguments;
     PROCESS_INFORMATION process{};
     const std::wstring folder = options.workingDirectory.wstring();
-    const BOOL started = CreateProcessW(options.program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
-                                        nullptr, folder.empty() ? nullptr : folder.c_str(), &startup, &process);
+    const BOOL started =
+        CreateProcessW(options.program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                       folder.empty() ? nullptr : folder.c_str(), &startup, &process);
     if (errWrite)
         CloseHandle(errWrite);
     CloseHandle(nul);
@@ -180,7 +181,8 @@ std::wstring widen(const std::string &utf8)
 {
     if (utf8.empty())
         return {};
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     std::wstring wide(length, L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
     return wide;

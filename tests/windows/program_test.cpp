@@ -183,7 +183,8 @@ TEST(MapFile, HeldOpenWithoutSharingFailsWithItsName)
 {
     TempFolder folder;
     const auto map = folder.write("photo.map", goodMap);
-    HANDLE held = CreateFileW(map.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE held =
+        CreateFileW(map.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     const ProgramRun run = convert(folder, L"photo.map");
     CloseHandle(held);
@@ -224,7 +225,8 @@ TEST(Names, CharactersWindowsForbidsFailWithTheNameAsGiven)
     TempFolder folder;
     folder.write("photo.map", goodMap);
     // Each would reach photo.map if a character were dropped or taken as a pattern.
-    for (const wchar_t *name : {L"\"photo.map\"", L"photo?map", L"photo.ma*", L"<photo.map>", L"photo.map|"}) {
+    for (const wchar_t *name :
+         {L"\"photo.map\"", L"photo?map", L"photo.ma*", L"<photo.map>", L"photo.map|"}) {
         SCOPED_TRACE(narrow(name));
         expectFailure(convert(folder, name), "「" + narrow(name) + "」");
         EXPECT_EQ(folder.names(), (std::vector<std::wstring>{L"photo.map"}));

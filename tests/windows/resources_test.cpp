@@ -121,9 +121,11 @@ TEST_F(Resources, TheVersionRecordNamesQuenbyAtTheProjectsVersion)
 TEST_F(Resources, TheManifestAsksForUtf8PerMonitorDpiAndCommonControlsSix)
 {
     const std::string manifest = bytesOf(MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)); // RT_MANIFEST
-    for (const char *setting : {"<activeCodePage xmlns=\"http://schemas.microsoft.com/SMI/2019/WindowsSettings\">UTF-8<",
-                                ">PerMonitorV2, PerMonitor<", ">true/pm<", "name=\"Microsoft.Windows.Common-Controls\" "
-                                                                        "version=\"6.0.0.0\""}) {
+    for (const char *setting :
+         {"<activeCodePage xmlns=\"http://schemas.microsoft.com/SMI/2019/WindowsSettings\">UTF-8<",
+          ">PerMonitorV2, PerMonitor<", ">true/pm<",
+          "name=\"Microsoft.Windows.Common-Controls\" "
+          "version=\"6.0.0.0\""}) {
         EXPECT_NE(manifest.find(setting), std::string::npos) << setting;
     }
 }
