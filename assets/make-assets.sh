@@ -1,12 +1,12 @@
 #!/bin/sh
-# Redraws title.png, frames.png and icon.png (and the Windows program's
-# title.bmp, frames.bmp and icon.ico) and resynthesises 1.wav and 2.wav in
-# this folder. The results are committed, so the program's build never
+# Redraws title.png, frames.png, icon.png and the theme's icons in icons/, and
+# resynthesises 1.wav and 2.wav in this folder; also the Windows program's
+# title.bmp, frames.bmp and icon.ico. The results are committed, so the program's build never
 # needs this; run it after changing anything under generator/:
 #
 #     sh assets/make-assets.sh
 #
-# It needs qt6-base-dev, cmake and a C++20 compiler, and the fonts the pictures
+# It needs qt6-base-dev, qt6-svg-dev, cmake and a C++20 compiler, and the fonts the pictures
 # are lettered in (fonts-klee, fonts-dejavu-core), which it installs with
 # apt-get when they are missing. The same sources and fonts give the same bytes.
 set -eu
@@ -26,4 +26,4 @@ trap 'rm -rf "$build"' EXIT
 cmake -S "$here/generator" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
 QT_QPA_PLATFORM=offscreen "$build/make_assets" "$here"
-echo "wrote title.png frames.png icon.png title.bmp frames.bmp icon.ico 1.wav 2.wav"
+echo "wrote title.png frames.png icon.png icons/ title.bmp frames.bmp icon.ico 1.wav 2.wav"

@@ -16,11 +16,13 @@ endif()
 
 # The program: a Unicode entry point (wWinMain) and the GUI subsystem, so no
 # console window opens beside it.
+# It is built with its sounds beside it, as it is delivered.
 function(quenby_windows_program target)
   target_link_options(${target} PRIVATE -municode -mwindows)
   if(TARGET quenby_resources)
     target_link_libraries(${target} PRIVATE quenby_resources)
   endif()
+  add_dependencies(${target} quenby_sounds)
 endfunction()
 
 # The Wine prefix the tests run in is made by the build, so that listing the

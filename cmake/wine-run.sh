@@ -50,7 +50,7 @@ export WINEPREFIX=$state/prefix
 export HOME=$state/home
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 export WINEARCH=win64
-export WINEDEBUG=-all
+export WINEDEBUG=${WINEDEBUG:--all} # quiet unless asked
 # No installer dialogs for .NET or the HTML engine, no menu entries on the desktop.
 overrides="mscoree,mshtml=;winemenubuilder.exe=d"
 # ALSA's complaints about a missing sound card would land in every test's output.

@@ -55,3 +55,5 @@ idle=("$bin/quenby_idle_cpu_bench" --seconds 10 "$bin/quenby" build-bench-spinni
     esac
     row "$label" "$share, $wakeups"
   done
+# The Windows program under Wine, beside its bare Win32 anchor.
+bash scripts/bench-windows.sh "$bin"

@@ -1,7 +1,10 @@
 // The grinder is drawn eight times larger and averaged down, which smooths its
-// curves far better than painting 32 pixels directly; the edge is then cut hard
-// so the dark outline, not a grey fringe, meets whatever desktop lies behind.
+// curves far better than painting the pixels directly. The window icon's edge
+// is then cut hard so the dark outline, not a grey fringe, meets whatever
+// desktop lies behind; the theme's sizes keep soft edges, as themes expect.
 #include "icon.h"
+
+#include <QSvgGenerator>
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -76,7 +79,7 @@ void paintGrinder(QPainter &p)
     p.drawEllipse(QPointF(16, 5.5), 1.5, 1.1);
 }
 
-QImage shrink(const QImage &large, int size)
+QImage shrink(const QImage &large, int size, bool hardEdge)
 {
     QImage small(size, size, QImage::Format_ARGB32);
     for (int y = 0; y < size; ++y) {
@@ -94,29 +97,55 @@ QImage shrink(const QImage &large, int size)
             }
             const int alpha = sum[3] / (kScale * kScale);
             // Channels are premultiplied: dividing by the summed alpha restores the colour.
-            if (alpha < 128)
+            if (alpha == 0 || (hardEdge && alpha < 128))
                 small.setPixel(x, y, qRgba(0, 0, 0, 0));
             else
                 small.setPixel(x, y,
-                               qRgb(sum[0] * 255 / sum[3], sum[1] * 255 / sum[3], sum[2] * 255 / sum[3]));
+                               qRgba(sum[0] * 255 / sum[3], sum[1] * 255 / sum[3], sum[2] * 255 / sum[3],
+                                     hardEdge ? 255 : alpha));
         }
     }
     return small;
 }
 
-} // namespace
-
-QImage paint(int size)
+QImage paintLarge(int size)
 {
     QImage large(size * kScale, size * kScale, QImage::Format_ARGB32_Premultiplied);
     large.fill(Qt::transparent);
     QPainter p(&large);
     p.setRenderHint(QPainter::Antialiasing);
-    // The grinder is drawn on a grid of kSize units, whatever the size.
-    p.scale(qreal(size) * kScale / kSize, qreal(size) * kScale / kSize);
+    // The drawing is made on a 32-unit square, whatever the size.
+    p.scale(double(size * kScale) / kSize, double(size * kScale) / kSize);
     paintGrinder(p);
     p.end();
-    return shrink(large, size);
+    return large;
+}
+
+} // namespace
+
+QImage paint()
+{
+    return shrink(paintLarge(kSize), kSize, true);
+}
+
+QImage paintAt(int size)
+{
+    return shrink(paintLarge(size), size, false);
+}
+
+bool writeScalable(const QString &path)
+{
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(kSize, kSize));
+    svg.setViewBox(QRect(0, 0, kSize, kSize));
+    svg.setTitle("Quenby");
+    QPainter p;
+    if (!p.begin(&svg))
+        return false;
+    p.setRenderHint(QPainter::Antialiasing);
+    paintGrinder(p);
+    return p.end();
 }
 
 } // namespace icon

@@ -34,6 +34,7 @@ QByteArray png(const QImage &image)
 }
 
 // A bitmap image: BITMAPINFOHEADER of twice the height (colour and mask),
+// the mask marking only the wholly transparent pixels (the alpha holds the edge);
 // the BGRA rows bottom-up, then the 1-bit mask rows, each padded to 4 bytes.
 QByteArray bitmap(const QImage &source)
 {
@@ -62,7 +63,7 @@ QByteArray bitmap(const QImage &source)
         QByteArray row(maskStride, '\0');
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < w; ++x) {
-            if (qAlpha(line[x]) < 128)
+            if (qAlpha(line[x]) == 0)
                 row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
         }
         out.append(row);

@@ -31,22 +31,22 @@ TEST(WindowsArtwork, BitmapsHoldThePixelsOfThePngs)
     }
 }
 
-TEST(WindowsArtwork, IconFileHoldsFourSizesAndTheWindowsIcon)
+TEST(WindowsArtwork, IconFileHoldsTheThemesIconAtFourSizes)
 {
     QImageReader reader(assets + "icon.ico");
     std::set<int> sides;
-    QImage thirtyTwo;
     for (int i = 0; i < reader.imageCount(); ++i) {
         ASSERT_TRUE(reader.jumpToImage(i));
-        const QImage image = reader.read();
+        // Qt reads an icon's bitmap premultiplied, so both sides are compared so.
+        const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
-        EXPECT_EQ(image.width(), image.height());
+        ASSERT_EQ(image.width(), image.height());
         sides.insert(image.width());
-        if (image.width() == 32)
-            thirtyTwo = image.convertToFormat(QImage::Format_ARGB32);
+        const QImage theme = rgba(QStringLiteral("icons/quenby-%1.png").arg(image.width()));
+        EXPECT_TRUE(image == theme.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << "the " << image.width() << "-pixel icon differs from the theme's";
     }
     EXPECT_EQ(sides, (std::set<int>{16, 32, 48, 256}));
-    EXPECT_TRUE(thirtyTwo == rgba("icon.png")) << "the 32-pixel icon differs from the window's icon";
 }
 
 } // namespace
