@@ -13,6 +13,12 @@ cmake --no-warn-unused-cli -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w
 bash scripts/build-windows.sh all
 status=0
 ctest --test-dir "$build" --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 300 || status=$?
+# The program on screen beside the Linux build, driven with real pointer and
+# key events from Linux: those tests live in the Linux build, when there is one.
+if [ -f build/CMakeCache.txt ]; then
+  cmake --build build -j"$(nproc)" --target windows_screen_tests
+  ctest --test-dir build --output-on-failure -L windows --timeout 300 || status=$?
+fi
 # The tests' wineserver and X server end with it, now rather than a while later.
 WINEPREFIX=$PWD/$build/wine/prefix wineserver -k 2>/dev/null || true
 exit "$status"

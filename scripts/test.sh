@@ -9,7 +9,8 @@ bash scripts/setup.sh
 bash scripts/setup-tests.sh
 cmake -S . -B build -DQUENBY_WERROR=ON
 cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300
+# The tests labelled windows drive the Windows build, which comes next.
+ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300 -LE windows
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 echo "formatting: all files follow .clang-format"
 bash scripts/test-windows.sh
