@@ -59,7 +59,10 @@ BENCHMARK(BM_ConvertAtLimits)->Unit(benchmark::kMicrosecond);
 
 // The page is built and dropped instead of written.
 class KeepsThePageInMemory : public quenby::ChainHost {
-    void writePage(const std::string &, const std::string &page) override { benchmark::DoNotOptimize(page); }
+    void writePage(const std::string &, const std::string &page, const std::string &) override
+    {
+        benchmark::DoNotOptimize(page);
+    }
 };
 
 void BM_ConvertAtLimitsInMemory(benchmark::State &state)

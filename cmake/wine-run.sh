@@ -8,7 +8,7 @@
 # program ends and takes the private X server (started when no display is
 # given) with it when it goes.
 #
-# Usage: wine-run.sh program.exe [arguments...]
+# Usage: [QUENBY_WINE_LOCALE=ja_JP.UTF-8] wine-run.sh program.exe [arguments...]
 #        wine-run.sh --prepare build-folder   (makes the prefix ahead, in the build)
 # The state lives in $QUENBY_WINE_STATE, else in wine/ of the build folder that
 # holds the program (found by its CMakeCache.txt), else in a folder for this
@@ -58,9 +58,15 @@ if ! compgen -G '/dev/snd/pcmC*' >/dev/null; then
   overrides+=";winealsa.drv=d"
 fi
 export WINEDLLOVERRIDES="$overrides${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
-# Wine garbles non-ASCII command lines in a locale that is not UTF-8.
-if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
-  export LC_ALL=C.UTF-8
+# QUENBY_WINE_LOCALE names the locale to run in (Wine takes the ANSI code
+# page from it: C.UTF-8 gives 1252, ja_JP.UTF-8 gives 932); one this machine
+# lacks is made with localedef, once, into the state folder.
+locale_name=${QUENBY_WINE_LOCALE:-}
+if [ -n "$locale_name" ]; then
+  export LC_ALL=$locale_name
+  if [ -d "$state/locale/$locale_name" ]; then
+    export LOCPATH=$state/locale
+  fi
 fi
 
 # The keeper: a detached shell that starts the private X server and the
@@ -72,7 +78,19 @@ keeper_alive() {
   [ -s "$keeper_file" ] && kill -0 "$(cat "$keeper_file")" 2>/dev/null && [ -s "$display_file" ]
 }
 
+stop_server() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  # Its keeper ends with it.
+  while [ -s "$keeper_file" ] && kill -0 "$(cat "$keeper_file")" 2>/dev/null; do
+    sleep 0.05
+  done
+}
+
 start_keeper() {
+  # A wineserver without a keeper was left by an interrupted run: its desktop
+  # may be on an X server that has gone, which would make every window wait.
+  stop_server
   rm -f "$display_file"
   setsid bash -c '
     set -u
@@ -114,18 +132,38 @@ make_prefix() {
   touch "$WINEPREFIX/.quenby-ready"
 }
 
+# Wine's own processes (services, the desktop, the COM server) start with
+# the first program that needs them and inherit its standard output and error:
+# CTest would then wait for them to end, a minute later. Started here, they
+# hold nothing of a test's.
+start_system_processes() {
+  wine rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1 9>&- || true
+  wine net start RpcSs </dev/null >/dev/null 2>&1 9>&- || true
+}
+
 {
   flock 9
+  if [ -n "$locale_name" ] && [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+    mkdir -p "$state/locale"
+    localedef -i "${locale_name%%.*}" -f UTF-8 "$state/locale/$locale_name" 2>/dev/null ||
+      echo "wine-run: cannot make the locale $locale_name" >&2
+    export LOCPATH=$state/locale
+  fi
+  # Wine garbles non-ASCII command lines in a locale that is not UTF-8.
+  if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+    export LC_ALL=C.UTF-8
+  fi
   if [ ! -e "$WINEPREFIX/.quenby-ready" ]; then
     # A prefix left half-made by an interrupted run is made again.
-    wineserver -k 2>/dev/null || true
-    wineserver -w 2>/dev/null || true
+    stop_server
     rm -rf "$WINEPREFIX"
   fi
   mkdir -p "$WINEPREFIX"
-  keeper_alive || start_keeper
+  fresh_server=
+  keeper_alive || { start_keeper && fresh_server=1; }
   export DISPLAY=${DISPLAY:-$(cat "$display_file")}
   [ -e "$WINEPREFIX/.quenby-ready" ] || make_prefix
+  [ -z "$fresh_server" ] || start_system_processes
 } 9>"$state/lock"
 
 if [ -n "$prepare_only" ]; then

@@ -4,9 +4,13 @@
 #include "convert/messages.h"
 #include "convert/text_ops.h"
 
+#include <new>
+
 namespace quenby {
 
-void splitAreas(WorkingState &state, const std::string &path)
+namespace {
+
+void splitSlots(WorkingState &state, const std::string &path)
 {
     constexpr char separator = ' ';
     const int last = state.ALL;
@@ -23,6 +27,17 @@ void splitAreas(WorkingState &state, const std::string &path)
         state.areaHref[k] = substring(line, first + 1, second - first - 1);
         state.areaFrom[k] = substring(line, second + 1, third - second - 1);
         state.areaTo[k] = substringToEnd(line, third + 1);
+    }
+}
+
+} // namespace
+
+void splitAreas(WorkingState &state, const std::string &path)
+{
+    try {
+        splitSlots(state, path);
+    } catch (const std::bad_alloc &) {
+        throw Failure(msg::outOfMemory(path));
     }
 }
 

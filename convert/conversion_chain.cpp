@@ -7,9 +7,9 @@
 
 namespace quenby {
 
-void ChainHost::writePage(const std::string &pagePath, const std::string &page)
+void ChainHost::writePage(const std::string &pagePath, const std::string &page, const std::string &mapPath)
 {
-    writePageFile(pagePath, page);
+    writePageFile(pagePath, page, mapPath);
 }
 
 void ConversionChain::readStep()
@@ -35,7 +35,7 @@ void ConversionChain::writeStep()
         host.headerRefused();
         return;
     }
-    host.writePage(pagePathFor(inputPath), buildPage(state, inputPath));
+    host.writePage(pagePathFor(inputPath), buildPage(state, inputPath), inputPath);
     sw = 1;
 }
 

@@ -24,7 +24,7 @@ class ChainHost {
     // program here; where this returns, the write step ends without a page.
     virtual void headerRefused() {}
     // Writes the finished page; the default replaces the file safely.
-    virtual void writePage(const std::string &pagePath, const std::string &page);
+    virtual void writePage(const std::string &pagePath, const std::string &page, const std::string &mapPath);
 };
 
 class ConversionChain {

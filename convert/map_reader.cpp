@@ -2,92 +2,130 @@
 
 #include "convert/failure.h"
 #include "convert/messages.h"
+#include "convert/system.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <fcntl.h>
-#include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstring>
+#include <new>
+#include <vector>
 
 namespace quenby {
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE *f) const { std::fclose(f); }
-};
-// getline's growing buffer, freed however the read ends.
-struct LineBuffer {
-    char *data = nullptr;
-    std::size_t capacity = 0;
-    ~LineBuffer() { std::free(data); }
-};
+// Lines out of a source read in blocks, so that whether more follows is known
+// without reading on, however long the next line is.
+class LineReader {
+  public:
+    explicit LineReader(MapSource &source) : source(source), block(std::size_t{64} << 10) {}
 
-// Opening without blocking keeps a FIFO from hanging the program; only
-// regular files are read, so a device cannot feed it forever either.
-std::unique_ptr<std::FILE, FileCloser> openRegularFile(const std::string &path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    // A socket cannot be opened at all; it is no more a map file than a FIFO.
-    if (fd < 0)
-        throw Failure(errno == ENXIO ? msg::notARegularFile(path) : msg::cannotOpenMap(path, errno));
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const bool folder = S_ISDIR(info.st_mode);
-        ::close(fd);
-        throw Failure(folder ? msg::cannotOpenMap(path, EISDIR) : msg::notARegularFile(path));
+    // False at the end of the source; then `error` holds what stopped it early, or 0.
+    bool hasMore()
+    {
+        if (at == end && !ended) {
+            end = source.read(block.data(), block.size(), error);
+            at = 0;
+            ended = end == 0;
+        }
+        return at < end;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    std::FILE *stream = ::fdopen(fd, "rb");
-    if (!stream) {
-        const int error = errno;
-        ::close(fd);
-        throw Failure(msg::cannotOpenMap(path, error));
-    }
-    return std::unique_ptr<std::FILE, FileCloser>(stream);
-}
 
-} // namespace
-
-void readMapStream(std::FILE *stream, const std::string &path, WorkingState &state)
-{
-    state.reset();
-    int lineIndex = 0;
-    int stagingIndex = 0;
-    LineBuffer buffer;
-    errno = 0;
-    for (;;) {
-        const ssize_t length = ::getline(&buffer.data, &buffer.capacity, stream);
-        if (length < 0)
-            break;
-        if (lineIndex >= MAP_LINE_COUNT)
-            throw Failure(msg::tooManyLines(path, MAP_LINE_COUNT));
-        std::string line(buffer.data, static_cast<std::size_t>(length));
-        if (!line.empty() && line.back() == '\n')
-            line.pop_back();
+    // The next line without its line end: LF, CR LF, or a CR that ends the file.
+    std::string next()
+    {
+        std::string line;
+        while (hasMore()) {
+            const char *from = block.data() + at;
+            const auto *lf = static_cast<const char *>(std::memchr(from, '\n', end - at));
+            const std::size_t length = lf ? static_cast<std::size_t>(lf - from) : end - at;
+            line.append(from, length);
+            at += length;
+            if (lf) {
+                ++at;
+                break;
+            }
+        }
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        state.mapLines[lineIndex] = line;
+        return line;
+    }
+
+    int error = 0;
+
+  private:
+    MapSource &source;
+    std::vector<char> block;
+    bool ended = false;
+    std::size_t at = 0;
+    std::size_t end = 0;
+};
+
+void readLines(MapSource &source, const std::string &path, WorkingState &state)
+{
+    LineReader reader(source);
+    int lineIndex = 0;
+    int stagingIndex = 0;
+    while (reader.hasMore()) {
+        // Named as soon as the 102nd line begins: its bytes need not be read.
+        if (lineIndex >= MAP_LINE_COUNT)
+            throw Failure(msg::tooManyLines(path, MAP_LINE_COUNT));
+        std::string line = reader.next();
         if (!line.empty() && line.front() == 'r') {
             if (stagingIndex >= STAGING_SLOT_COUNT)
                 throw Failure(msg::tooManyRectangles(path, lineIndex + 1, STAGING_SLOT_COUNT));
-            state.stagingSlots[stagingIndex] = std::move(line);
+            state.stagingSlots[stagingIndex] = line;
             state.slotLineNumbers[stagingIndex] = static_cast<std::int16_t>(lineIndex);
             state.ALL = static_cast<std::int16_t>(stagingIndex);
             ++stagingIndex;
         }
+        state.mapLines[lineIndex] = std::move(line);
         ++lineIndex;
     }
-    // getline also gives up when it cannot grow its buffer for a long line;
-    // only the end of the file ends the map, so a page never lacks its last lines.
-    if (std::ferror(stream) || !std::feof(stream))
-        throw Failure(msg::cannotReadMap(path, errno != 0 ? errno : EIO));
+    // Only the end of the file ends the map, so a page never lacks its last lines.
+    if (reader.error != 0)
+        throw Failure(msg::cannotReadMap(path, reader.error));
+}
+
+class FileSource : public MapSource {
+  public:
+    explicit FileSource(std::unique_ptr<sys::InputFile> file) : file(std::move(file)) {}
+    std::size_t read(char *into, std::size_t size, int &error) override
+    {
+        return file->read(into, size, error);
+    }
+
+  private:
+    std::unique_ptr<sys::InputFile> file;
+};
+
+} // namespace
+
+void readMapFrom(MapSource &source, const std::string &path, WorkingState &state)
+{
+    state.reset();
+    try {
+        readLines(source, path, state);
+    } catch (const std::bad_alloc &) {
+        throw Failure(msg::outOfMemory(path));
+    }
 }
 
 void readMapFile(const std::string &path, WorkingState &state)
 {
-    auto stream = openRegularFile(path);
-    readMapStream(stream.get(), path, state);
+    using Opened = sys::InputFile::Opened;
+    Opened how = Opened::failed;
+    sys::ErrorCode error = 0;
+    auto file = sys::InputFile::open(path, how, error);
+    switch (how) {
+    case Opened::ok:
+        break;
+    case Opened::folder:
+        throw Failure(msg::mapIsAFolder(path));
+    case Opened::notRegular:
+        throw Failure(msg::notARegularFile(path));
+    case Opened::failed:
+        throw Failure(msg::cannotOpenMap(path, error));
+    }
+    FileSource source(std::move(file));
+    readMapFrom(source, path, state);
 }
 
 } // namespace quenby

@@ -3,18 +3,29 @@
 
 #include "convert/working_state.h"
 
-#include <cstdio>
+#include <cstddef>
 #include <string>
 
 namespace quenby {
 
+// Where the read step takes a map file's bytes from, block by block.
+class MapSource {
+  public:
+    virtual ~MapSource() = default;
+    // Up to `size` bytes into `into`; 0 at the end, or after a failure whose
+    // system error code goes into `error`.
+    virtual std::size_t read(char *into, std::size_t size, int &error) = 0;
+};
+
 // Starts from a fresh state, then reads the file at `path` (bytes, used as they
 // stand). Throws Failure for a file that cannot be opened or is not a regular
-// file, for more than 101 lines, and for more than 13 rectangle lines.
+// file, for more than 101 lines, for more than 13 rectangle lines, and when
+// the memory does not hold the file's lines.
 void readMapFile(const std::string &path, WorkingState &state);
 
-// The same on an open stream; `path` only names the file in failures.
-// LF and CR LF end a line; a last line without a line end is read.
-void readMapStream(std::FILE *stream, const std::string &path, WorkingState &state);
+// The same on bytes from any source; `path` only names the file in failures.
+// LF and CR LF end a line, and so does a CR that ends the file; a last line
+// without a line end is read.
+void readMapFrom(MapSource &source, const std::string &path, WorkingState &state);
 
 } // namespace quenby

@@ -1,7 +1,6 @@
 #include "convert/messages.h"
 
-#include <cerrno>
-#include <cstring>
+#include "convert/system.h"
 
 namespace quenby::msg {
 namespace {
@@ -51,9 +50,76 @@ std::string shortenedPath(const std::string &path)
     return path.substr(0, cutBackward(path, head)) + "…" + path.substr(cutForward(path, path.size() - tail));
 }
 
-std::string quoted(const std::string &text)
+// The length of the well-formed UTF-8 character that begins at `at`, or 0.
+std::size_t utf8Length(const std::string &text, std::size_t at)
 {
-    return "「" + text + "」";
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size() || byte(at + 1) < low || byte(at + 1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
+std::string hex(unsigned value, int digits)
+{
+    static const char digitsOf[] = "0123456789ABCDEF";
+    std::string text;
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        text += digitsOf[(value >> shift) & 0xF];
+    return text;
+}
+
+// Controls become escapes that show what they are: \0, \t, \n, \r, \xHH for
+// the other C0 bytes and DEL, \u0080 to \u009F for a C1 character. Everything
+// else stays as it is, invalid UTF-8 included, and is shown as it decodes.
+std::string visible(const std::string &text)
+{
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (const std::size_t length = utf8Length(text, at)) {
+            const auto second = static_cast<unsigned char>(text[at + 1]);
+            if (byte == 0xC2 && second <= 0x9F)
+                shown += "\\u00" + hex(second, 2);
+            else
+                shown.append(text, at, length);
+            at += length;
+            continue;
+        }
+        if (byte == 0)
+            shown += "\\0";
+        else if (byte == '\t')
+            shown += "\\t";
+        else if (byte == '\n')
+            shown += "\\n";
+        else if (byte == '\r')
+            shown += "\\r";
+        else if (byte < 0x20 || byte == 0x7F)
+            shown += "\\x" + hex(byte, 2);
+        else
+            shown += static_cast<char>(byte);
+        ++at;
+    }
+    return shown;
 }
 
 std::string quotedPath(const std::string &path)
@@ -61,54 +127,117 @@ std::string quotedPath(const std::string &path)
     return quoted(shortenedPath(path));
 }
 
+// Every line number is written "N 行目", with a half-width space on either
+// side where it stands between other words.
 std::string lineLabel(int lineNumber)
 {
     return std::to_string(lineNumber) + " 行目";
 }
 
-std::string reason(int errorNumber)
+} // namespace
+
+std::string quoted(const std::string &text)
 {
-    switch (errorNumber) {
-    case ENOENT:
-        return "ファイルまたはフォルダーが見つかりません";
-    case EACCES:
-    case EPERM:
-        return "アクセスが許可されていません";
-    case EISDIR:
-        return "フォルダーです";
-    case ENOTDIR:
-        return "途中にフォルダーでないものがあります";
-    case ENAMETOOLONG:
-        return "パスが長すぎます";
-    case ENOSPC:
-        return "ディスクの空きが足りません";
-    case EROFS:
-        return "読み取り専用の場所です";
-    case EIO:
-        return "入出力エラーです";
-    case ENOMEM:
-        return "メモリが足りません";
-    case EFBIG:
-        return "ファイルの大きさの上限を超えます";
-    case EDQUOT:
-        return "ディスクの割り当てを超えます";
-    case ELOOP:
-        return "シンボリックリンクが循環しています";
-    default:
-        return std::strerror(errorNumber);
-    }
+    return "「" + visible(text) + "」";
 }
 
-} // namespace
+std::string reason(int errorCode)
+{
+    switch (sys::reasonOf(errorCode)) {
+    case Reason::notFound:
+        return "ファイルまたはフォルダーが見つかりません";
+    case Reason::accessDenied:
+        return "アクセスが許可されていません";
+    case Reason::isFolder:
+        return "フォルダーです";
+    case Reason::notAFolderOnTheWay:
+        return "途中にフォルダーでないものがあります";
+    case Reason::nameTooLong:
+        return "パスが長すぎます";
+    case Reason::invalidName:
+        return "名前に使えない文字があるか、使えない名前です";
+    case Reason::diskFull:
+        return "ディスクの空きが足りません";
+    case Reason::quotaExceeded:
+        return "ディスクの割り当てを超えます";
+    case Reason::readOnly:
+        return "読み取り専用の場所です";
+    case Reason::ioError:
+        return "入出力エラーです";
+    case Reason::outOfMemory:
+        return "メモリが足りません";
+    case Reason::fileTooBig:
+        return "ファイルの大きさの上限を超えます";
+    case Reason::linkLoop:
+        return "シンボリックリンクが循環しています";
+    case Reason::busy:
+        return "マウント ポイントなど、使用中の場所です";
+    case Reason::inUse:
+        return "ほかのプログラムが使っています";
+    case Reason::locked:
+        return "ほかのプログラムがロックしているか、一時的に使えません";
+    case Reason::noLocks:
+        return "ロックが使えません";
+    case Reason::programRunning:
+        return "実行中のプログラムのファイルです";
+    case Reason::exists:
+        return "同じ名前のものがすでにあります";
+    case Reason::notEmpty:
+        return "フォルダーが空ではありません";
+    case Reason::crossDevice:
+        return "別のディスクにまたがっています";
+    case Reason::tooManyLinks:
+        return "リンクが多すぎます";
+    case Reason::tooManyOpenFiles:
+        return "開いているファイルが多すぎます";
+    case Reason::notSupported:
+        return "この場所ではできない操作です";
+    case Reason::noDevice:
+        return "装置がありません";
+    case Reason::notReady:
+        return "装置の準備ができていません";
+    case Reason::interrupted:
+        return "途中で割り込まれました";
+    case Reason::stale:
+        return "ネットワーク上のファイルの参照が古くなっています";
+    case Reason::timedOut:
+        return "時間切れです";
+    case Reason::network:
+        return "ネットワークにつながりません";
+    case Reason::cancelled:
+        return "取り消されました";
+    case Reason::badHandle:
+        return "ファイルが正しく開かれていません";
+    case Reason::unknown:
+        break;
+    }
+    return "システムのエラーです（エラー番号 " + std::to_string(errorCode) + "）";
+}
 
 std::string commandLineIs(const std::string &argumentText)
 {
-    return "コマンド ライン引数は '" + argumentText + "' です。";
+    return "コマンド ライン引数は '" + visible(argumentText) + "' です。";
 }
 
-std::string cannotOpenMap(const std::string &path, int errorNumber)
+std::string usageWithoutDisplay()
 {
-    return "エラー: マップファイル" + quotedPath(path) + "を開けません（" + reason(errorNumber) + "）。";
+    return "エラー: マップファイルが指定されていません。画面がないので、ファイルのドロップも待てません。\n"
+           "使い方: quenby マップファイル";
+}
+
+std::string runsWithoutWindowNote()
+{
+    return "お知らせ: 画面に接続できないので、ウィンドウなしで動きます。";
+}
+
+std::string cannotOpenMap(const std::string &path, int errorCode)
+{
+    return "エラー: マップファイル" + quotedPath(path) + "を開けません（" + reason(errorCode) + "）。";
+}
+
+std::string mapIsAFolder(const std::string &path)
+{
+    return "エラー: " + quotedPath(path) + "はフォルダーなので、マップファイルとして読み込めません。";
 }
 
 std::string notARegularFile(const std::string &path)
@@ -116,9 +245,14 @@ std::string notARegularFile(const std::string &path)
     return "エラー: " + quotedPath(path) + "は普通のファイルではないので読み込めません。";
 }
 
-std::string cannotReadMap(const std::string &path, int errorNumber)
+std::string cannotReadMap(const std::string &path, int errorCode)
 {
-    return "エラー: マップファイル" + quotedPath(path) + "を読み込めません（" + reason(errorNumber) + "）。";
+    return "エラー: マップファイル" + quotedPath(path) + "を読み込めません（" + reason(errorCode) + "）。";
+}
+
+std::string outOfMemory(const std::string &path)
+{
+    return "エラー: マップファイル" + quotedPath(path) + "を変換するにはメモリが足りません。";
 }
 
 std::string tooManyLines(const std::string &path, int limit)
@@ -136,7 +270,7 @@ std::string tooManyRectangles(const std::string &path, int lineNumber, int limit
 
 std::string tooFewSpaces(const std::string &path, int lineNumber, const std::string &line)
 {
-    const std::string where = lineNumber > 0 ? "の" + lineLabel(lineNumber) : "";
+    const std::string where = lineNumber > 0 ? "の " + lineLabel(lineNumber) : "";
     return "エラー: マップファイル" + quotedPath(path) + where +
            "の矩形は、形・リンク・左上・右下を空白 1 つずつで区切ってください（空白が 3 つありません）: " +
            quoted(excerpt(line));
@@ -144,26 +278,51 @@ std::string tooFewSpaces(const std::string &path, int lineNumber, const std::str
 
 std::string noPictureName(const std::string &path)
 {
-    return "エラー: マップファイル" + quotedPath(path) +
-           "の 2 行目に、' と ' で囲んだ画像ファイル名がありません。";
+    return "エラー: マップファイル" + quotedPath(path) + "の " + lineLabel(2) +
+           "に、' と ' で囲んだ画像ファイル名がありません。";
 }
 
 std::string noPictureExtension(const std::string &path, const std::string &picName)
 {
-    return "エラー: マップファイル" + quotedPath(path) + "の 2 行目の画像ファイル名" +
+    return "エラー: マップファイル" + quotedPath(path) + "の " + lineLabel(2) + "の画像ファイル名" +
            quoted(excerpt(picName)) + "に「.」がありません（photo.gif のように拡張子を付けてください）。";
 }
 
-std::string cannotWritePage(const std::string &outPath, int errorNumber)
+std::string cannotWritePage(const std::string &outPath, int errorCode)
 {
-    return "エラー: HTML ファイル" + quotedPath(outPath) + "を書き込めません（" + reason(errorNumber) +
+    return "エラー: HTML ファイル" + quotedPath(outPath) + "を書き込めません（" + reason(errorCode) +
            "）。前からあったファイルはそのままです。";
+}
+
+std::string cannotWriteLinkedPage(const std::string &outPath, const std::string &folder, int errorCode)
+{
+    return "エラー: HTML ファイル" + quotedPath(outPath) + "はリンクで、そのリンク先のフォルダー" +
+           quotedPath(folder) + "に書き込めません（" + reason(errorCode) +
+           "）。前からあったファイルはそのままです。";
+}
+
+std::string pageIsAFolder(const std::string &outPath)
+{
+    return "エラー: HTML ファイルの名前" + quotedPath(outPath) +
+           "にあるのはフォルダーなので、書き込みも置き換えもしません。";
 }
 
 std::string pageNotARegularFile(const std::string &outPath)
 {
     return "エラー: HTML ファイルの名前" + quotedPath(outPath) +
            "にあるのは普通のファイルではないので、書き込みも置き換えもしません。";
+}
+
+std::string pageIsTheMapFile(const std::string &outPath, const std::string &mapPath)
+{
+    return "エラー: HTML ファイル" + quotedPath(outPath) + "はマップファイル" + quotedPath(mapPath) +
+           "そのものを指しているので、書き込みません（マップファイルはそのままです）。";
+}
+
+std::string pageLinkLoops(const std::string &outPath)
+{
+    return "エラー: HTML ファイルの名前" + quotedPath(outPath) +
+           "のシンボリックリンクが循環しているので、書き込みも置き換えもしません。";
 }
 
 std::string tooManyDroppedFiles(int dropped, int limit)
@@ -179,18 +338,7 @@ std::string counterOverflow(const std::string &counterName)
 
 std::string unexpected(const std::string &what)
 {
-    return "エラー: 思いがけない失敗です: " + what;
-}
-
-std::string usageWithoutDisplay()
-{
-    return "エラー: マップファイルが指定されていません。画面がないので、ファイルのドロップも待てません。\n"
-           "使い方: quenby マップファイル";
-}
-
-std::string runsWithoutWindowNote()
-{
-    return "お知らせ: 画面に接続できないので、ウィンドウなしで動きます。";
+    return "エラー: 思いがけない失敗です: " + visible(what);
 }
 
 } // namespace quenby::msg

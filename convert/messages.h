@@ -15,24 +15,79 @@ inline constexpr const char *HEADER_REFUSAL = "エラー: .mapファイルじゃ
 inline constexpr const char *NO_COMMAND_LINE = "コマンド ライン引数が指定されていません。";
 std::string commandLineIs(const std::string &argumentText);
 
+// Started without a display and without a map file: there is nothing to wait
+// for, so the program says how to run it (several lines, the last without a line end).
+std::string usageWithoutDisplay();
+// A display was named but cannot be reached: the program goes on without a window.
+std::string runsWithoutWindowNote();
+
+// Why a call of the system failed. Each system maps its own codes onto these.
+enum class Reason {
+    notFound,
+    accessDenied,
+    isFolder,
+    notAFolderOnTheWay,
+    nameTooLong,
+    invalidName,
+    diskFull,
+    quotaExceeded,
+    readOnly,
+    ioError,
+    outOfMemory,
+    fileTooBig,
+    linkLoop,
+    busy,
+    inUse,
+    locked,
+    noLocks,
+    programRunning,
+    exists,
+    notEmpty,
+    crossDevice,
+    tooManyLinks,
+    tooManyOpenFiles,
+    notSupported,
+    noDevice,
+    notReady,
+    interrupted,
+    stale,
+    timedOut,
+    network,
+    cancelled,
+    badHandle,
+    unknown,
+};
+
+// The reason in Japanese for the system's own error code (errno on POSIX
+// systems, GetLastError's value on Windows); a code without a reason of its
+// own is named by its number.
+std::string reason(int errorCode);
+
+// Text from a file or a path, as a message shows it: between brackets, every
+// control character (C0, DEL, C1, NUL included) written as a visible escape, so
+// that none acts on a terminal and none cuts the message short.
+std::string quoted(const std::string &text);
+
 // Failures. Paths and map-file texts are bytes and are shown as they decode.
-std::string cannotOpenMap(const std::string &path, int errorNumber);
+std::string cannotOpenMap(const std::string &path, int errorCode);
+std::string mapIsAFolder(const std::string &path);
 std::string notARegularFile(const std::string &path);
-std::string cannotReadMap(const std::string &path, int errorNumber);
+std::string cannotReadMap(const std::string &path, int errorCode);
+std::string outOfMemory(const std::string &path);
 std::string tooManyLines(const std::string &path, int limit);
 std::string tooManyRectangles(const std::string &path, int lineNumber, int limit);
 std::string tooFewSpaces(const std::string &path, int lineNumber, const std::string &line);
 std::string noPictureName(const std::string &path);
 std::string noPictureExtension(const std::string &path, const std::string &picName);
-std::string cannotWritePage(const std::string &outPath, int errorNumber);
+std::string cannotWritePage(const std::string &outPath, int errorCode);
+// The page's name is a link whose target lies in a folder the page cannot be written in.
+std::string cannotWriteLinkedPage(const std::string &outPath, const std::string &folder, int errorCode);
+std::string pageIsAFolder(const std::string &outPath);
 std::string pageNotARegularFile(const std::string &outPath);
+std::string pageIsTheMapFile(const std::string &outPath, const std::string &mapPath);
+std::string pageLinkLoops(const std::string &outPath);
 std::string tooManyDroppedFiles(int dropped, int limit);
 std::string counterOverflow(const std::string &counterName);
 std::string unexpected(const std::string &what);
-
-// Started where nobody can drop a file on the window, and without a map file.
-std::string usageWithoutDisplay();
-// The display named in the environment cannot be reached.
-std::string runsWithoutWindowNote();
 
 } // namespace quenby::msg

@@ -4,6 +4,8 @@
 #include "convert/messages.h"
 #include "convert/text_ops.h"
 
+#include <new>
+
 namespace quenby {
 
 std::string areaLine(const WorkingState &state, int k)
@@ -22,7 +24,9 @@ std::string pagePathFor(const std::string &mapPath)
     return mapPath + ".html";
 }
 
-std::string buildPage(const WorkingState &state, const std::string &mapPath)
+namespace {
+
+std::string pageOf(const WorkingState &state, const std::string &mapPath)
 {
     std::string areaText;
     for (int k = 0; k <= state.ALL; ++k)
@@ -51,6 +55,17 @@ std::string buildPage(const WorkingState &state, const std::string &mapPath)
     page += "</map>";
     page += CRLF;
     return page;
+}
+
+} // namespace
+
+std::string buildPage(const WorkingState &state, const std::string &mapPath)
+{
+    try {
+        return pageOf(state, mapPath);
+    } catch (const std::bad_alloc &) {
+        throw Failure(msg::outOfMemory(mapPath));
+    }
 }
 
 } // namespace quenby

@@ -19,7 +19,8 @@ bool hasMapHeader(const WorkingState &state);
 std::string pagePathFor(const std::string &mapPath);
 
 // The whole page, ending with CR LF. Throws Failure when line 1 of the map file
-// holds no name between two apostrophes, or that name holds no ".".
+// holds no name between two apostrophes, when that name holds no ".", and
+// when the memory does not hold the page.
 std::string buildPage(const WorkingState &state, const std::string &mapPath);
 
 } // namespace quenby

@@ -86,7 +86,7 @@ class CheckingHost : public quenby::ChainHost {
         if (chain->state.ALL < 0 || chain->state.ALL >= quenby::STAGING_SLOT_COUNT)
             finding("ALL lies outside the staging slots");
     }
-    void writePage(const std::string &, const std::string &page) override
+    void writePage(const std::string &, const std::string &page, const std::string &) override
     {
         if (page.rfind("<html>\r\n<img src=", 0) != 0)
             finding("the page does not open with its html and img lines");
@@ -110,7 +110,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::string message = failure.what();
         if (message.empty())
             finding("a failure without a message");
-        // A message shows parts of the file; from a file in UTF-8 it must stay readable.
+        // A message shows parts of the file, and nothing in them may act on a terminal.
+        for (const char byte : message)
+            if (static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F)
+                finding("a failure's message holds a raw control byte");
+        if (message.find("\xC2\x80") != std::string::npos || message.find("\xC2\x9B") != std::string::npos)
+            finding("a failure's message holds a raw C1 control");
+        // From a file in UTF-8 it must stay readable.
         if (isUtf8(std::string(reinterpret_cast<const char *>(data), size)) && !isUtf8(message))
             finding("a failure's message is not UTF-8 although the map file is");
     }

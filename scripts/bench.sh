@@ -45,9 +45,14 @@ done
 "$bin/quenby_process_bench" "$bin/quenby" "$work/photo.map" 7 |
   while IFS=$'\t' read -r label value; do row "$label" "$value"; done
 # The window waits for a drop only on a display; without one, a private X server.
-idle=("$bin/quenby_idle_cpu_bench" --seconds 10 "$bin/quenby" build-bench-spinning/bin/quenby)
-[ -n "${DISPLAY:-}" ] || idle=(xvfb-run -a "${idle[@]}")
-"${idle[@]}" |
+if [ -z "${DISPLAY:-}" ]; then
+  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  xvfb=$!
+  trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  export DISPLAY=":$(cat "$work/display")"
+fi
+"$bin/quenby_idle_cpu_bench" --seconds 10 "$bin/quenby" build-bench-spinning/bin/quenby |
   while IFS=$'\t' read -r label share wakeups; do
     case "$label" in
       build-bench-spinning/*) label="the same, with a yield that does not wait" ;;

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what building and running the program needs, from Debian's
-# packages. What only the tests need is installed by scripts/test.sh.
+# packages, and any more packages a caller names. What only the tests need
+# is installed by scripts/test.sh.
 set -euo pipefail
 
 bash "$(dirname "$0")/install-packages.sh" \
   build-essential cmake pkg-config \
   qt6-base-dev libgl-dev libxcb1-dev libsdl2-dev \
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic \
+  "$@"

@@ -25,7 +25,9 @@ std::string unknownFailureMessage()
 
 void reportFailure(const std::string &message)
 {
-    std::fprintf(stderr, "%s\n", message.c_str());
+    // Written whole: a byte the message quotes must not cut it short.
+    std::fwrite(message.data(), 1, message.size(), stderr);
+    std::fputc('\n', stderr);
     std::fflush(stderr);
     if (attended())
         messageBox(message);

@@ -1,9 +1,8 @@
 #include "util/path_util.h"
 
-#include <fcntl.h>
+#include "util/file_probe.h"
+
 #include <limits>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace pathUtil {
 
@@ -14,12 +13,6 @@ constexpr const char *separators = "\\/";
 bool isSeparator(char ch)
 {
     return ch == '\\' || ch == '/';
-}
-
-// The C calls stop at the first NUL byte and would name a different file than the text does.
-bool holdsNul(const std::string &path)
-{
-    return path.find('\0') != std::string::npos;
 }
 
 } // namespace
@@ -38,14 +31,12 @@ std::string addBackslash(std::string &path)
 
 std::int32_t fileSize(const std::string &path) noexcept
 {
-    if (path.empty() || holdsNul(path))
+    if (path.empty())
         return -1;
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    const std::int64_t size = probe::regularFileSize(path);
+    if (size < 0 || size > std::numeric_limits<std::int32_t>::max())
         return -1;
-    if (info.st_size < 0 || info.st_size > std::numeric_limits<std::int32_t>::max())
-        return -1;
-    return static_cast<std::int32_t>(info.st_size);
+    return static_cast<std::int32_t>(size);
 }
 
 std::string fileExt(const std::string &text)
@@ -68,18 +59,9 @@ std::int16_t canOpen(std::string &path) noexcept
         return 0;
     if (isSeparator(path.back()))
         path.pop_back();
-    if (path.empty() || holdsNul(path))
+    if (path.empty())
         return 0;
-    // Without O_NONBLOCK a FIFO would wait for a writer; without O_NOCTTY opening a terminal could
-    // make it ours.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return 0;
-    // A folder opens read-only here, but it is not a file one can read.
-    struct stat info {};
-    const bool readable = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
-    ::close(fd);
-    return readable ? 1 : 0;
+    return probe::opensForReading(path) ? 1 : 0;
 }
 
 } // namespace pathUtil

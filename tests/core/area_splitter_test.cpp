@@ -1,5 +1,5 @@
 #include "convert/area_splitter.h"
-#include "convert/failure.h"
+#include "support/expect_text.h"
 
 #include <gtest/gtest.h>
 
@@ -39,14 +39,8 @@ TEST(AreaSplitter, FewerThanThreeSpacesFail)
         WorkingState state;
         state.stagingSlots[0] = line;
         state.slotLineNumbers[0] = 4;
-        try {
-            quenby::splitAreas(state, "short.map");
-            ADD_FAILURE() << "no failure";
-        } catch (const quenby::Failure &f) {
-            const std::string message = f.what();
-            EXPECT_NE(message.find("short.map"), std::string::npos) << message;
-            EXPECT_NE(message.find("5 行目"), std::string::npos) << message;
-        }
+        EXPECT_TRUE(
+            failsWith([&] { quenby::splitAreas(state, "short.map"); }, {"「short.map」の 5 行目の矩形"}));
     }
 }
 
@@ -64,12 +58,7 @@ TEST(AreaSplitter, ALongLineInTheMessageIsCutBetweenCharacters)
         std::string shown = lead;
         while (shown.size() + kana.size() <= 80)
             shown += kana;
-        try {
-            quenby::splitAreas(state, "long.map");
-            ADD_FAILURE() << "no failure";
-        } catch (const quenby::Failure &f) {
-            EXPECT_NE(std::string(f.what()).find("「" + shown + "…」"), std::string::npos) << f.what();
-        }
+        EXPECT_TRUE(failsWith([&] { quenby::splitAreas(state, "long.map"); }, {"「" + shown + "…」"}));
     }
 }
 

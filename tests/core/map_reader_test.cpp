@@ -1,5 +1,6 @@
 #include "convert/failure.h"
 #include "map_text.h"
+#include "support/expect_text.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -36,6 +37,8 @@ TEST(MapReader, LineEndsAndWhichLinesAreStaged)
          {"rect a 1,2 3,4"}},
         {"last line without line end", "#\nr a 1,2 3,4", {"#", "r a 1,2 3,4"}, {"r a 1,2 3,4"}},
         {"lone cr stays in the line", "#\rrect\n", {"#\rrect"}, {}},
+        {"a cr that ends the file ends the line", "#\r\n'a.gif'\r", {"#", "'a.gif'"}, {}},
+        {"only the last cr before a line end goes", "#\r\r\nx\r\r", {"#\r", "x\r"}, {}},
         {"upper-case R and a leading space are not rectangles",
          "R a 1,2 3,4\n r a 1,2 3,4\n\n",
          {"R a 1,2 3,4", " r a 1,2 3,4", ""},
@@ -73,34 +76,23 @@ TEST(MapReader, LimitsOfLinesAndRectangles)
     struct Case {
         const char *name;
         std::string text;
-        std::string mustName;
+        std::vector<std::string> mustName;
     };
     const Case failing[] = {
-        {"a 102nd line", lines(102, "#"), "101 行まで"},
-        {"a 14th rectangle", lines(14, "r a 1,2 3,4"), "13 個まで"},
+        {"a 102nd line", lines(102, "#"), {"101 行まで", "102 行目"}},
+        {"a 102nd line of one byte without a line end", lines(101, "#") + "x", {"101 行まで"}},
+        {"a 14th rectangle", lines(14, "r a 1,2 3,4"), {"13 個まで", "14 行目"}},
+        {"a 14th rectangle after two other lines",
+         "#\n'a.gif'\n" + lines(14, "r a 1,2 3,4"),
+         {"13 個まで", "16 行目"}},
         // The 102nd line is met first: both limits are passed on it.
-        {"first limit met wins", lines(101, "#") + lines(14, "r a 1,2 3,4"), "101 行まで"},
+        {"first limit met wins", lines(101, "#") + lines(14, "r a 1,2 3,4"), {"101 行まで"}},
     };
     for (const auto &c : failing) {
         SCOPED_TRACE(c.name);
-        try {
-            readMapText(c.text, state, "limits.map");
-            ADD_FAILURE() << "no failure";
-        } catch (const Failure &f) {
-            EXPECT_NE(std::string(f.what()).find("limits.map"), std::string::npos) << f.what();
-            EXPECT_NE(std::string(f.what()).find(c.mustName), std::string::npos) << f.what();
-        }
-    }
-}
-
-TEST(MapReader, FourteenthRectangleNamesItsLine)
-{
-    WorkingState state;
-    try {
-        readMapText("#\n'a.gif'\n" + lines(14, "r a 1,2 3,4"), state);
-        FAIL();
-    } catch (const Failure &f) {
-        EXPECT_NE(std::string(f.what()).find("16 行目"), std::string::npos) << f.what();
+        auto fragments = c.mustName;
+        fragments.push_back("「limits.map」");
+        EXPECT_TRUE(failsWith([&] { readMapText(c.text, state, "limits.map"); }, fragments));
     }
 }
 
@@ -130,16 +122,9 @@ TEST(MapReader, FilesThatCannotBeRead)
 {
     WorkingState state;
     const auto folder = std::filesystem::temp_directory_path();
-    // A device or a FIFO must not feed or block the reader: only regular files are read.
-    const std::string cases[] = {"", "no-such-folder/missing.map", folder.string(), "/dev/null/x",
-                                 "/dev/zero"};
+    const std::string cases[] = {"", "no-such-folder/missing.map", folder.string()};
     for (const auto &path : cases) {
         SCOPED_TRACE(path);
-        try {
-            quenby::readMapFile(path, state);
-            ADD_FAILURE() << "no failure";
-        } catch (const Failure &f) {
-            EXPECT_NE(std::string(f.what()).find("「" + path + "」"), std::string::npos) << f.what();
-        }
+        EXPECT_TRUE(failsWith([&] { quenby::readMapFile(path, state); }, {"「" + path + "」"}));
     }
 }

@@ -3,22 +3,32 @@
 
 #include "convert/map_reader.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <string>
+
+// Gives the text in blocks as small as `block`, so that lines cross their borders.
+class TextSource : public quenby::MapSource {
+  public:
+    explicit TextSource(const std::string &text, std::size_t block = 7) : text(text), block(block) {}
+    std::size_t read(char *into, std::size_t size, int &) override
+    {
+        const std::size_t n = std::min({size, block, text.size() - at});
+        text.copy(into, n, at);
+        at += n;
+        return n;
+    }
+
+  private:
+    std::string text;
+    std::size_t block;
+    std::size_t at = 0;
+};
 
 inline void readMapText(const std::string &text, quenby::WorkingState &state,
                         const std::string &path = "t.map")
 {
-    // fmemopen refuses a zero-length buffer; an empty file is an empty stream all the same.
-    std::string buffer = text.empty() ? std::string(1, '\0') : text;
-    std::FILE *stream = ::fmemopen(buffer.data(), text.empty() ? 1 : text.size(), "rb");
-    if (text.empty())
-        std::fgetc(stream);
-    struct Closer {
-        std::FILE *f;
-        ~Closer() { std::fclose(f); }
-    } closer{stream};
-    quenby::readMapStream(stream, path, state);
+    TextSource source(text);
+    quenby::readMapFrom(source, path, state);
 }
 
 // A map file of `lines`, each ended by LF.

@@ -1,5 +1,7 @@
 #include "convert/messages.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <gtest/gtest.h>
 
@@ -47,4 +49,81 @@ TEST(Messages, AnOrdinaryPathIsShownWhole)
 {
     const std::string path = repeated("フォルダ/", 12) + "a.map"; // about 150 bytes
     EXPECT_NE(quenby::msg::cannotOpenMap(path, ENOENT).find("「" + path + "」"), std::string::npos);
+}
+
+TEST(Messages, ControlCharactersAreShownAsEscapesAndNothingElseChanges)
+{
+    using namespace std::string_literals;
+    struct Case {
+        const char *name;
+        std::string text, shown;
+    };
+    const Case cases[] = {
+        {"nul", "a\0b"s, "a\\0b"},
+        {"escape sequence and carriage return", "r\x1b[2J\rX", "r\\x1B[2J\\rX"},
+        {"tab and line feed", "a\tb\n", "a\\tb\\n"},
+        {"other C0 and DEL", "\x01\x1f\x7f", "\\x01\\x1F\\x7F"},
+        {"C1 written in UTF-8", "\xc2\x80\xc2\x9b\xc2\x9f", "\\u0080\\u009B\\u009F"},
+        {"UTF-8 beside the C1 range stays", "\xc2\xa0\xe3\x81\x82\xf0\x9f\x97\xba",
+         "\xc2\xa0\xe3\x81\x82\xf0\x9f\x97\xba"},
+        {"invalid UTF-8 stays", "\xff\xfe\xe3\x81 \x9b", "\xff\xfe\xe3\x81 \x9b"},
+        {"a backslash stays", "C:\\maps", "C:\\maps"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(quenby::msg::quoted(c.text), "「" + c.shown + "」");
+    }
+    // Every text a message quotes goes the same way: the path, the line, the picture's name.
+    const std::string hostile = "x\0\x1b[2J\xc2\x9b"s;
+    for (const std::string &message :
+         {quenby::msg::tooFewSpaces(hostile, 3, hostile), quenby::msg::noPictureExtension(hostile, hostile),
+          quenby::msg::cannotWritePage(hostile, ENOENT), quenby::msg::commandLineIs(hostile),
+          quenby::msg::unexpected(hostile)}) {
+        SCOPED_TRACE(message);
+        for (const char byte : message)
+            EXPECT_FALSE(static_cast<unsigned char>(byte) < 0x20 || byte == 0x7f) << "a raw control byte";
+        EXPECT_EQ(message.find("\xc2\x9b"), std::string::npos) << "a raw C1 character";
+        EXPECT_NE(message.find("x\\0\\x1B[2J\\u009B"), std::string::npos);
+    }
+}
+
+TEST(Messages, EveryErrorValueHasAJapaneseReason)
+{
+    // No error value gives the system's English text, or no text at all.
+    for (int error = 0; error < 4096; ++error) {
+        SCOPED_TRACE(error);
+        const std::string reason = quenby::msg::reason(error);
+        EXPECT_FALSE(reason.empty());
+        EXPECT_EQ(std::count_if(reason.begin(), reason.end(), [](char ch) { return std::isalpha(ch) != 0; }),
+                  0)
+            << reason;
+    }
+}
+
+TEST(Messages, LineNumbersAreSpacedAlikeInEveryMessage)
+{
+    const std::string messages[] = {
+        quenby::msg::tooManyLines("a.map", 101),         quenby::msg::tooManyRectangles("a.map", 16, 13),
+        quenby::msg::tooFewSpaces("a.map", 7, "rect a"), quenby::msg::noPictureName("a.map"),
+        quenby::msg::noPictureExtension("a.map", "p"),
+    };
+    const std::string label = " 行目";
+    for (const auto &message : messages) {
+        SCOPED_TRACE(message);
+        std::size_t found = 0;
+        for (auto at = message.find(label); at != std::string::npos; at = message.find(label, at + 1)) {
+            auto digits = at;
+            while (digits > 0 && std::isdigit(static_cast<unsigned char>(message[digits - 1])))
+                --digits;
+            ASSERT_LT(digits, at) << "no number before 行目";
+            const std::string before = message.substr(0, digits);
+            EXPECT_TRUE(before.ends_with(" ") || before.ends_with("（")) << "the number is not set apart";
+            ++found;
+        }
+        EXPECT_GE(found, 1u);
+        std::size_t labels = 0;
+        for (auto at = message.find("行目"); at != std::string::npos; at = message.find("行目", at + 1))
+            ++labels;
+        EXPECT_EQ(labels, found) << "a line number run into its word";
+    }
 }

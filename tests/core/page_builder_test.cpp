@@ -1,7 +1,7 @@
 #include "convert/area_splitter.h"
-#include "convert/failure.h"
 #include "convert/page_builder.h"
 #include "map_text.h"
+#include "support/expect_text.h"
 
 #include <gtest/gtest.h>
 
@@ -72,26 +72,30 @@ TEST(PageBuilder, PictureNameFromLineOne)
 {
     struct Case {
         const char *line1;
-        const char *picName; // nullptr: the conversion fails
+        const char *picName; // nullptr: the conversion fails with `failure` in its message
         const char *picBase;
+        const char *failure = "";
     };
+    const char *noName = "の 2 行目に、' と ' で囲んだ画像ファイル名がありません";
     const Case cases[] = {
         {"#$ picture 'photo.gif'", "photo.gif", "photo"},
         {"x 'a.b.gif' y 'c.gif'", "a.b.gif", "a"},
         {"x '.gif'", ".gif", ""},
-        {"x 'photo'", nullptr, nullptr},
-        {"x ''", nullptr, nullptr},
-        {"x 'photo.gif", nullptr, nullptr},
-        {"x photo.gif", nullptr, nullptr},
+        {"x 'photo'", nullptr, nullptr, "の 2 行目の画像ファイル名「photo」に「.」がありません"},
+        {"x ''", nullptr, nullptr, "の 2 行目の画像ファイル名「」に「.」がありません"},
+        {"x 'photo.gif", nullptr, nullptr, noName},
+        {"x photo.gif", nullptr, nullptr, noName},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line1);
-        const std::string map = mapOf({"#", c.line1});
+        WorkingState state;
+        readMapText(mapOf({"#", c.line1}), state, "pics/a.map");
         if (!c.picName) {
-            EXPECT_THROW(pageFor(map), quenby::Failure);
+            EXPECT_TRUE(failsWith([&] { quenby::buildPage(state, "pics/a.map"); },
+                                  {std::string("「pics/a.map」") + c.failure}));
             continue;
         }
-        const std::string page = pageFor(map);
+        const std::string page = quenby::buildPage(state, "pics/a.map");
         const std::string img = std::string("<img src=") + c.picName + " usemap=#" + c.picBase +
                                 " border=0 alt=" + c.picBase + ">\r\n";
         EXPECT_NE(page.find(img), std::string::npos) << page;
@@ -122,19 +126,4 @@ TEST(PageBuilder, PathAndPreviewLines)
     readMapText(mapOf({"#", "'p.gif'", "r a 1,1 2,2"}), state);
     quenby::splitAreas(state, "t.map");
     EXPECT_EQ(quenby::areaLine(state, 0), "<AREA SHAPE=rect COORDS=1,1,2,2 href=a>");
-}
-
-TEST(PageBuilder, PictureFailuresNameTheFile)
-{
-    for (const char *line1 : {"x photo.gif", "x 'photo'"}) {
-        WorkingState state;
-        readMapText(mapOf({"#", line1}), state, "pics/a.map");
-        try {
-            quenby::buildPage(state, "pics/a.map");
-            ADD_FAILURE();
-        } catch (const quenby::Failure &f) {
-            EXPECT_NE(std::string(f.what()).find("pics/a.map"), std::string::npos) << f.what();
-            EXPECT_NE(std::string(f.what()).find("2 行目"), std::string::npos) << f.what();
-        }
-    }
 }

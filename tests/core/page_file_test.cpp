@@ -1,98 +1,54 @@
-#include "convert/failure.h"
+// Writing the page on any system: the whole new page or the earlier one, and nothing left beside it.
 #include "convert/page_file.h"
-
-#include <filesystem>
-#include <fstream>
-#include <gtest/gtest.h>
-#include <sstream>
-#include <unistd.h>
+#include "support/expect_text.h"
+#include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class PageFile : public testing::Test {
-  protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "quenby-page-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override
-    {
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir);
-    }
-    static std::string read(const fs::path &p)
-    {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static void write(const fs::path &p, const std::string &bytes)
-    {
-        std::ofstream(p, std::ios::binary) << bytes;
-    }
-    std::vector<std::string> names() const
-    {
-        std::vector<std::string> all;
-        for (const auto &e : fs::directory_iterator(dir))
-            all.push_back(e.path().filename().string());
-        std::sort(all.begin(), all.end());
-        return all;
-    }
-    fs::path dir;
-};
+using PageFile = ScratchFolder;
+
+const std::string earlierPage = "an older, longer page that must not leave a tail behind";
 
 } // namespace
 
-TEST_F(PageFile, ReplacesTheOldPageAndKeepsItsPermissions)
+TEST_F(PageFile, ReplacesTheOldPageWhole)
 {
-    const auto page = dir / "a.map.html";
-    write(page, "an older, longer page that must not leave a tail behind");
-    fs::permissions(page, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    quenby::writePageFile(page.string(), "new");
-    EXPECT_EQ(read(page), "new");
-    EXPECT_EQ(fs::status(page).permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(names(), std::vector<std::string>{"a.map.html"});
+    write(dir / "a.map.html", earlierPage);
+    quenby::writePageFile(at("a.map.html"), "new", at("a.map"));
+    EXPECT_EQ(read(dir / "a.map.html"), "new");
+    quenby::writePageFile(at("b.map.html"), "fresh", at("b.map"));
+    EXPECT_EQ(read(dir / "b.map.html"), "fresh");
+    EXPECT_EQ(names(), (std::vector<std::string>{"a.map.html", "b.map.html"}));
 }
 
-TEST_F(PageFile, WritesThroughALinkAndKeepsTheLink)
+TEST_F(PageFile, FailuresNameThePathAndLeaveEverythingAsItWas)
 {
-    write(dir / "real.html", "old");
-    fs::create_symlink("real.html", dir / "a.map.html");
-    quenby::writePageFile((dir / "a.map.html").string(), "new");
-    EXPECT_TRUE(fs::is_symlink(dir / "a.map.html"));
-    EXPECT_EQ(read(dir / "real.html"), "new");
-}
-
-TEST_F(PageFile, AFailedWriteLeavesNothingBehind)
-{
-    // A folder standing under the page's name, and a folder nobody may write in.
+    struct Case {
+        const char *name;
+        std::string page;  // in the folder
+        std::string after; // what the message says right after the page's path
+    };
+    const Case cases[] = {
+        {"a folder under the page's name", "taken.html", "にあるのはフォルダーなので"},
+        {"a missing folder", "no-such-folder/a.html",
+         "を書き込めません（ファイルまたはフォルダーが見つかりません）"},
+        // A second name of the map file itself: writing the page would put it in place of the map.
+        {"the page's name is the map file's other name", "twin.html", "はマップファイル"},
+    };
     fs::create_directory(dir / "taken.html");
-    EXPECT_THROW(quenby::writePageFile((dir / "taken.html").string(), "x"), quenby::Failure);
-    EXPECT_THROW(quenby::writePageFile((dir / "no-such-folder" / "a.html").string(), "x"), quenby::Failure);
-    EXPECT_EQ(names(), std::vector<std::string>{"taken.html"});
-
-    if (::geteuid() != 0) {
-        write(dir / "kept.html", "earlier page");
-        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-        EXPECT_THROW(quenby::writePageFile((dir / "kept.html").string(), "x"), quenby::Failure);
-        fs::permissions(dir, fs::perms::owner_all);
-        EXPECT_EQ(read(dir / "kept.html"), "earlier page");
+    write(dir / "taken.html" / "index.txt", "kept");
+    write(dir / "a.map", "#\n'p.gif'\n");
+    fs::create_hard_link(dir / "a.map", dir / "twin.html");
+    const auto before = names();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string page = (dir / c.page).string();
+        EXPECT_TRUE(failsWith([&] { quenby::writePageFile(page, "x", at("a.map")); },
+                              {"「" + page + "」" + c.after}));
+        EXPECT_EQ(names(), before);
     }
-}
-
-TEST_F(PageFile, FailureNamesThePath)
-{
-    fs::create_directory(dir / "taken.html");
-    try {
-        quenby::writePageFile((dir / "taken.html").string(), "x");
-        FAIL();
-    } catch (const quenby::Failure &f) {
-        EXPECT_NE(std::string(f.what()).find((dir / "taken.html").string()), std::string::npos) << f.what();
-    }
+    EXPECT_EQ(read(dir / "a.map"), "#\n'p.gif'\n");
+    EXPECT_EQ(read(dir / "taken.html" / "index.txt"), "kept");
 }

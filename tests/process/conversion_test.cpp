@@ -1,5 +1,5 @@
 // The program run on real files: the page's bytes, the exit status and what
-// it says on standard error.
+// it says on standard error. Failures, one by one, are the hostile inputs' table.
 #include "support/processes.h"
 
 #include <gtest/gtest.h>
@@ -49,60 +49,6 @@ TEST(Conversion, TheWholeCommandLineIsOnePath)
     const ProgramRun quoted = convert(folder, {"\"my photo.map\""});
     EXPECT_EQ(quoted.exitStatus, 1);
     EXPECT_NE(quoted.err.find("「\"my photo.map\"」を開けません"), std::string::npos) << quoted.err;
-}
-
-TEST(Conversion, RefusalsAndFailuresEndWithStatusOneAndAMessage)
-{
-    struct Case {
-        const char *name;
-        std::string map;
-        std::string message;
-    };
-    const Case cases[] = {
-        {"no # header", "x\n'p.gif'\n", "エラー: .mapファイルじゃないみたいだから終了します。\n"},
-        {"no picture name", "#\nno apostrophes\n", "2 行目に、' と ' で囲んだ画像ファイル名がありません"},
-        {"picture name without a dot", "#\n'photo'\n", "「photo」に「.」がありません"},
-        {"a rectangle without its spaces", "#\n'p.gif'\nrect a.html\n", "3 行目"},
-        {"fourteen rectangles",
-         "#\n'p.gif'\n" +
-             [] {
-                 std::string r;
-                 for (int i = 0; i < 14; ++i)
-                     r += "r a 1,1 2,2\n";
-                 return r;
-             }(),
-         "矩形は 13 個まで"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFolder folder;
-        folder.write("a.map", c.map);
-        const ProgramRun run = convert(folder, {"a.map"});
-        EXPECT_EQ(run.exitStatus, 1);
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        EXPECT_FALSE(std::filesystem::exists(folder.path() / "a.map.html"));
-    }
-}
-
-TEST(Conversion, AFailedConversionKeepsTheEarlierPageWhole)
-{
-    TempFolder folder;
-    folder.write("photo.map", goodMap);
-    ASSERT_EQ(convert(folder, {"photo.map"}).exitStatus, 0);
-    folder.write("photo.map", "#\n'no-dot'\nrect a.html 0,0 80,40\n");
-    const ProgramRun run = convert(folder, {"photo.map"});
-    EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(readBytes(folder.path() / "photo.map.html"), goodPage);
-}
-
-TEST(Conversion, AMissingFileIsNamed)
-{
-    TempFolder folder;
-    const ProgramRun run = convert(folder, {"missing.map"});
-    EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(
-        run.err,
-        "エラー: マップファイル「missing.map」を開けません（ファイルまたはフォルダーが見つかりません）。\n");
 }
 
 TEST(Conversion, AFailureEndsWithStatusOneEvenWhenNobodyReadsStandardError)

@@ -1,6 +1,7 @@
 // Hostile inputs given to the real program: each one ends with a clear message
 // and exit status, none of them hangs, and a page that stood under the output
 // name before is either replaced by the whole new page or left exactly as it was.
+#include "support/expect_text.h"
 #include "support/processes.h"
 
 #include <cerrno>
@@ -48,6 +49,22 @@ std::string everyByte(int times)
 void writeFile(const fs::path &file, const std::string &bytes)
 {
     std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string lines(int count, const std::string &line)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += line + "\n";
+    return text;
+}
+
+// A file of `head`, then `size` bytes that take no room on disk, then `tail`.
+void writeSparse(const fs::path &file, const std::string &head, std::uintmax_t size, const std::string &tail)
+{
+    writeFile(file, head);
+    fs::resize_file(file, head.size() + size);
+    std::ofstream(file, std::ios::binary | std::ios::in | std::ios::ate) << tail;
 }
 
 // What a folder holds, recursively: each entry's kind and a regular file's size.
@@ -101,10 +118,16 @@ void checkHostile(const Hostile &c, const fs::path &folder)
     EXPECT_FALSE(run.timedOut);
     EXPECT_EQ(run.signal, 0);
     EXPECT_EQ(run.exitStatus, c.status) << run.err;
-    if (c.message.empty())
+    if (c.message.empty()) {
         EXPECT_EQ(run.err, "");
-    else
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err.substr(0, 400);
+    } else {
+        // The message, whole and once: one line, the failure's own.
+        EXPECT_TRUE(holds(run.err, {c.message}));
+        EXPECT_EQ(run.err.find("エラー: ", 1), std::string::npos) << run.err.substr(0, 400);
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err.substr(0, 400);
+        EXPECT_EQ(run.err.find('\0'), std::string::npos) << "a raw NUL";
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << "a raw escape";
+    }
     auto after = listing(folder);
     if (!c.page.empty()) {
         EXPECT_TRUE(readBytes(page) == c.page) << "the page is not the whole new page";
@@ -167,7 +190,7 @@ TEST(HostileInput, RefusedWithAClearMessageAndTheEarlierPageKept)
 {
     std::vector<Hostile> cases = {
         {"a folder as the map file", "maps.map", [](auto &f) { fs::create_directory(f / "maps.map"); }, 1,
-         "「maps.map」を開けません（フォルダーです）"},
+         "「maps.map」はフォルダーなので、マップファイルとして読み込めません"},
         {"a missing file",
          "missing.map",
          {},
@@ -198,7 +221,7 @@ TEST(HostileInput, RefusedWithAClearMessageAndTheEarlierPageKept)
              fs::create_directory(f / "a.map.html");
              writeFile(f / "a.map.html" / "index.txt", "kept");
          },
-         1, "HTML ファイル「a.map.html」を書き込めません（フォルダーです）", "", false},
+         1, "HTML ファイルの名前「a.map.html」にあるのはフォルダーなので", "", false},
         {"a file size limit smaller than the page",
          "big.map",
          [](auto &f) {
@@ -231,6 +254,35 @@ TEST(HostileInput, RefusedWithAClearMessageAndTheEarlierPageKept)
         {"a link that points at itself", "loop.map",
          [](auto &f) { fs::create_symlink("loop.map", f / "loop.map"); }, 1,
          "「loop.map」を開けません（シンボリックリンクが循環しています）"},
+        {"no # header", "a.map", [](auto &f) { writeFile(f / "a.map", "x\n'p.gif'\n"); }, 1, headerRefusal},
+        {"no picture name", "a.map", [](auto &f) { writeFile(f / "a.map", "#\nno apostrophes\n"); }, 1,
+         "「a.map」の 2 行目に、' と ' で囲んだ画像ファイル名がありません"},
+        {"a picture name without a dot", "a.map", [](auto &f) { writeFile(f / "a.map", "#\n'photo'\n"); }, 1,
+         "の 2 行目の画像ファイル名「photo」に「.」がありません"},
+        // The message goes on past the NUL to its end.
+        {"a NUL in the picture name", "a.map", [](auto &f) { writeFile(f / "a.map", "#\n'\0x'\n"s); }, 1,
+         "の画像ファイル名「\\0x」に「.」がありません（photo.gif のように拡張子を付けてください）。"},
+        {"a rectangle without its spaces", "a.map",
+         [](auto &f) { writeFile(f / "a.map", "#\n'p.gif'\nrect a.html\n"); }, 1,
+         "「a.map」の 3 行目の矩形は"},
+        // Bytes that would clear the user's screen are shown, not obeyed.
+        {"control bytes in a rectangle line", "a.map",
+         [](auto &f) { writeFile(f / "a.map", "#\n'p.gif'\nr\x1b[2J\rX\n"); }, 1, "「r\\x1B[2J\\rX」"},
+        {"fourteen rectangles", "a.map",
+         [](auto &f) { writeFile(f / "a.map", "#\n'p.gif'\n" + lines(14, "r a 1,1 2,2")); }, 1,
+         "矩形は 13 個までです（16 行目が 14 個目）"},
+        {"a link at the page's name that loops", "a.map",
+         [](auto &f) {
+             writeFile(f / "a.map", goodMap);
+             fs::create_symlink("a.map.html", f / "a.map.html");
+         },
+         1, "「a.map.html」のシンボリックリンクが循環しているので", "", false},
+        {"the page's name is a link to the map file", "a.map",
+         [](auto &f) {
+             writeFile(f / "a.map", goodMap);
+             fs::create_symlink("a.map", f / "a.map.html");
+         },
+         1, "「a.map.html」はマップファイル「a.map」そのものを指しているので", "", false},
         {"a device as the map file",
          "/dev/zero",
          {},
@@ -249,23 +301,37 @@ TEST(HostileInput, RefusedWithAClearMessageAndTheEarlierPageKept)
                          1, "「locked/a.map.html」を書き込めません（アクセスが許可されていません）"});
     else
         std::cout << "[   NOTE   ] the row of a folder without write access is left out for root\n";
+        // AddressSanitizer needs more address space than a limit of a gigabyte leaves.
+#ifndef __SANITIZE_ADDRESS__
+    const std::map<int, rlim_t> memoryLimit = {{RLIMIT_AS, rlim_t{1} << 30}};
+#else
+    const std::map<int, rlim_t> memoryLimit = {};
+#endif
+    // The limit is named as the 102nd line begins: the 4 GB on it are never read
+    // (reading them would take seconds, and more memory than the program may have).
+    cases.push_back(
+        {"101 lines and a line of 4 GB", "long.map",
+         [](auto &f) { writeSparse(f / "long.map", lines(101, "#"), std::uintmax_t{4} << 30, "\n"); }, 1,
+         "読み込めるのは 101 行までです（102 行目があります）", "", true, memoryLimit});
 #ifndef __SANITIZE_ADDRESS__
     // A line the program cannot hold ends the map with a failure, not early
     // with a page that lacks it. The file is sparse: it takes no room on disk.
-    cases.push_back({"a line longer than the memory",
-                     "huge.map",
+    cases.push_back({"a line longer than the memory", "huge.map",
                      [](auto &f) {
                          writeFile(f / "huge.map", goodMap + "r");
                          fs::resize_file(f / "huge.map", std::uintmax_t{2} << 30);
                      },
-                     1,
-                     "「huge.map」を読み込めません（メモリが足りません）",
-                     "",
-                     true,
-                     {{RLIMIT_AS, rlim_t{1} << 30}}});
+                     1, "「huge.map」を変換するにはメモリが足りません", "", true, memoryLimit});
+    // The copies of a line that did fit run out of memory later on; the file is named all the same.
+    cases.push_back({"a link that fits but its page does not", "huge.map",
+                     [](auto &f) {
+                         writeSparse(f / "huge.map", "#\n'p.gif'\nrect ", std::uintmax_t{300} << 20,
+                                     " 0,0 1,1\n");
+                     },
+                     1, "「huge.map」を変換するにはメモリが足りません", "", true, memoryLimit});
 #else
-    std::cout << "[   NOTE   ] the row of a line longer than the memory is left out under AddressSanitizer, "
-                 "which needs more address space than the row allows\n";
+    std::cout << "[   NOTE   ] the rows that run out of memory are left out under AddressSanitizer, "
+                 "which needs more address space than they allow\n";
 #endif
     for (const auto &c : cases) {
         TempFolder folder;
@@ -333,4 +399,26 @@ TEST(HostileInput, ADiskThatIsFullOrReadOnlyKeepsTheEarlierPage)
                               1, c.message};
         checkHostile(hostile, folder.path());
     }
+}
+
+TEST(HostileInput, AMountPointUnderThePagesNameIsNamedInJapanese)
+{
+    TempFolder folder;
+    writeFile(folder.path() / "a.map", goodMap);
+    writeFile(folder.path() / "a.map.html", earlierPage);
+    writeFile(folder.path() / "elsewhere.html", earlierPage);
+    // Another file bound over the page's name: the page cannot be renamed onto it.
+    if (::mount((folder.path() / "elsewhere.html").c_str(), (folder.path() / "a.map.html").c_str(), nullptr,
+                MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "cannot bind a file here (" << std::strerror(errno) << "); needs root";
+    struct Unmount {
+        fs::path where;
+        ~Unmount() { ::umount2(where.c_str(), MNT_DETACH); }
+    } unmount{folder.path() / "a.map.html"};
+    const Hostile hostile{"a mount point under the page's name",
+                          "a.map",
+                          {},
+                          1,
+                          "「a.map.html」を書き込めません（マウント ポイントなど、使用中の場所です）"};
+    checkHostile(hostile, folder.path());
 }

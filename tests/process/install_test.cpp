@@ -16,9 +16,12 @@ const char *const installedFiles[] = {
     "share/quenby/1.wav",
     "share/quenby/2.wav",
     "share/icons/hicolor/32x32/apps/quenby.png",
+    "share/icons/hicolor/scalable/apps/quenby.svg",
     "share/applications/quenby.desktop",
     "share/mime/packages/quenby-image-map.xml",
-    "share/man/man1/quenby.1",
+    "share/metainfo/" QUENBY_APPSTREAM_ID ".metainfo.xml",
+    "share/man/man1/quenby.1.gz",
+    "share/doc/quenby/copyright",
 };
 
 ProgramRun install(const fs::path &prefix)

@@ -1,5 +1,7 @@
 #include "support/processes.h"
 
+#include "support/scratch_folder.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -210,6 +212,12 @@ bool Child::finish(milliseconds limit)
     return readUntil([&] { return outFd < 0 && errFd < 0 && !running(); }, limit);
 }
 
+void Child::send(int signalNumber)
+{
+    if (running())
+        ::kill(pid, signalNumber);
+}
+
 void Child::stop(milliseconds grace)
 {
     if (grace.count() > 0 && running()) {
@@ -278,10 +286,7 @@ std::map<std::filesystem::path, pid_t> &liveFolders()
 
 void removeFolder(const std::filesystem::path &root)
 {
-    std::error_code ignored;
-    std::filesystem::permissions(root, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                 ignored);
-    std::filesystem::remove_all(root, ignored);
+    removeWhatever(root);
 }
 
 } // namespace

@@ -48,6 +48,8 @@ class Child {
     // false when the child was still at it.
     bool finish(std::chrono::milliseconds limit);
     bool running();
+    // Sends the child a signal, as a user's kill or the terminal's keys would.
+    void send(int signalNumber);
     // Asks the child to end, and kills it when it has not within `grace`.
     void stop(std::chrono::milliseconds grace);
 
@@ -99,8 +101,9 @@ struct ProgramOptions {
 ProgramRun runProgram(const ProgramOptions &options);
 
 // A fresh, empty folder under the system's temporary folder, removed on
-// destruction, or by removeTempFoldersOfThisProcess() where a process ends
-// before its destructors run (a death test's child).
+// destruction with everything in it, folders a test locked included, or by
+// removeTempFoldersOfThisProcess() where a process ends before its
+// destructors run (a death test's child).
 class TempFolder {
   public:
     TempFolder();

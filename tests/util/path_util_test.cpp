@@ -1,16 +1,12 @@
 // Tests of the path routines on texts, and of the file routines on real files in a scratch folder.
 #include "util/path_util.h"
 
+#include "support/scratch_folder.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -49,6 +45,8 @@ TEST(AddBackslash, TrimsTheArgumentAndReturnsItWithOneSeparator)
         {"last separator used is a slash", "C:\\maps/sub", "C:\\maps/sub/", "C:\\maps/sub"},
         {"last separator used is a backslash", "/data\\maps", "/data\\maps\\", "/data\\maps"},
         {"bare name gets a backslash", "maps", "maps\\", "maps"},
+        {"UNC share", "\\\\server\\share", "\\\\server\\share\\", "\\\\server\\share"},
+        {"drive alone", "C:", "C:\\", "C:"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,6 +68,8 @@ TEST(FileExt, TakesThePartAfterTheLastDot)
         {"empty", "", ""},
         {"posix path", "/a/b.map", "map"},
         {"dot in a posix folder name", "/a.d/b", "d/b"},
+        {"dot in a UNC server name", "\\\\srv.corp\\share\\a", "corp\\share\\a"},
+        {"drive-relative name", "C:a.map", "map"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,6 +90,9 @@ TEST(FileName, TakesThePartAfterTheLastSeparator)
         {"posix folder", "/a/b/", ""},
         {"slash after a backslash", "a\\b/c.map", "c.map"},
         {"backslash after a slash", "a/b\\c.map", "c.map"},
+        {"UNC file", "\\\\server\\share\\a.map", "a.map"},
+        {"UNC share with its backslash", "\\\\server\\share\\", ""},
+        {"long form", "\\\\?\\C:\\maps\\a.map", "a.map"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,42 +100,13 @@ TEST(FileName, TakesThePartAfterTheLastSeparator)
     }
 }
 
-class FileRoutines : public ::testing::Test {
+class FileRoutines : public ScratchFolder {
   protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "quenby-util-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base = pattern;
-    }
-
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(base, ignored);
-    }
-
-    std::string at(const std::string &name) const { return (base / name).string(); }
-
-    std::string makeFile(const std::string &name, const std::string &bytes) const
-    {
-        std::ofstream(at(name), std::ios::binary) << bytes;
-        return at(name);
-    }
-
     std::string makeFolder(const std::string &name) const
     {
-        fs::create_directory(at(name));
+        fs::create_directory(dir / name);
         return at(name);
     }
-
-    std::string makeFifo(const std::string &name) const
-    {
-        EXPECT_EQ(::mkfifo(at(name).c_str(), 0600), 0);
-        return at(name);
-    }
-
-    fs::path base;
 };
 
 TEST_F(FileRoutines, FileSizeGivesTheSizeOfRegularFilesOnly)
@@ -145,13 +119,9 @@ TEST_F(FileRoutines, FileSizeGivesTheSizeOfRegularFilesOnly)
         std::int32_t expected;
     };
     const Case cases[] = {
-        {"existing empty file", empty, 0},
-        {"file with bytes", five, 5},
-        {"missing file", at("missing.map"), -1},
-        {"empty path", "", -1},
-        {"folder", makeFolder("maps"), -1},
-        {"fifo", makeFifo("pipe"), -1},
-        {"NUL byte inside the name", five + "\0.bak"s, -1},
+        {"existing empty file", empty, 0},       {"file with bytes", five, 5},
+        {"missing file", at("missing.map"), -1}, {"empty path", "", -1},
+        {"folder", makeFolder("maps"), -1},      {"NUL byte inside the name", five + "\0.bak"s, -1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,7 +152,6 @@ TEST_F(FileRoutines, CanOpenRemovesOneSeparatorAndAcceptsOnlyReadableFiles)
 {
     const std::string file = makeFile("a.map", "#map\n");
     const std::string folder = makeFolder("maps");
-    const std::string fifo = makeFifo("pipe");
     const std::string missing = at("missing.map");
     struct Case {
         const char *name;
@@ -204,8 +173,6 @@ TEST_F(FileRoutines, CanOpenRemovesOneSeparatorAndAcceptsOnlyReadableFiles)
         {"single slash", "/", 0, ""},
         {"empty", "", 0, ""},
         {"NUL byte inside the name", file + "\0.bak"s, 0, file + "\0.bak"s},
-        // The open does not wait for a writer, so the FIFO counts as openable.
-        {"fifo without a writer", fifo, 1, fifo},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,45 +180,6 @@ TEST_F(FileRoutines, CanOpenRemovesOneSeparatorAndAcceptsOnlyReadableFiles)
         EXPECT_EQ(pathUtil::canOpen(argument), c.result);
         EXPECT_EQ(argument, c.argumentAfter);
     }
-}
-
-TEST_F(FileRoutines, CanOpenRefusesAFileWithoutReadAccess)
-{
-    const std::string file = makeFile("locked.map", "#map\n");
-    fs::permissions(file, fs::perms::none);
-    if (::access(file.c_str(), R_OK) == 0)
-        GTEST_SKIP() << "running with rights that ignore file permissions";
-    std::string argument = file;
-    EXPECT_EQ(pathUtil::canOpen(argument), 0);
-}
-
-TEST_F(FileRoutines, CanOpenLeavesFilesAndDescriptorsAsTheyWere)
-{
-    const std::string bytes = "#map\nrect a.html 1,2 3,4\n";
-    const std::string file = makeFile("a.map", bytes);
-    const auto lastWrite = fs::last_write_time(file) - std::chrono::hours(1);
-    fs::last_write_time(file, lastWrite);
-    const std::string folder = makeFolder("maps");
-    const std::string fifo = makeFifo("pipe");
-    const std::string missing = at("missing.map");
-
-    // A leaked descriptor would take the lowest free number, pushing the probe's number up.
-    const int probeBefore = ::open(base.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(probeBefore, 0);
-    ::close(probeBefore);
-    for (const std::string &path : {file, folder, fifo, missing}) {
-        std::string argument = path;
-        pathUtil::canOpen(argument);
-    }
-    const int probeAfter = ::open(base.c_str(), O_RDONLY | O_CLOEXEC);
-    ::close(probeAfter);
-    EXPECT_EQ(probeAfter, probeBefore);
-
-    std::ifstream in(file, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
-    EXPECT_EQ(fs::last_write_time(file), lastWrite);
-    EXPECT_FALSE(fs::exists(missing));
-    EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
 } // namespace

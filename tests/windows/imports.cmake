@@ -1,6 +1,7 @@
 # Reads the program's import table: it may name Windows' own libraries only,
 # never a compiler's runtime that would have to ship beside it.
 # Usage: cmake -DOBJDUMP=... -DPROGRAM=quenby.exe -P imports.cmake
+cmake_policy(SET CMP0057 NEW)
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE dump RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${OBJDUMP} -p ${PROGRAM} failed")

@@ -147,11 +147,14 @@ TempFolder::TempFolder() : root(uniqueTempName())
 
 TempFolder::~TempFolder()
 {
+    // The system's own name for the folder reaches below MAX_PATH too.
+    const std::filesystem::path whole = L"\\\\?\\" + root.wstring();
     std::error_code ignored;
-    // Read-only files and folders would stop the removal.
-    for (const auto &entry : std::filesystem::recursive_directory_iterator(root, ignored))
-        SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
-    std::filesystem::remove_all(root, ignored);
+    // Read-only files would stop the removal.
+    for (std::filesystem::recursive_directory_iterator entry(whole, ignored), end; entry != end;
+         entry.increment(ignored))
+        SetFileAttributesW(entry->path().c_str(), FILE_ATTRIBUTE_NORMAL);
+    std::filesystem::remove_all(whole, ignored);
 }
 
 std::filesystem::path TempFolder::write(const std::filesystem::path &name, const std::string &bytes) const

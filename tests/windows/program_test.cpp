@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 using namespace windows_test;
 
@@ -54,12 +55,12 @@ std::filesystem::path page(const TempFolder &folder, const std::wstring &mapName
 
 } // namespace
 
-TEST(Locale, TheTestsRunUnderTheLocalesCodePage)
+TEST(Locale, TheTestsRunUnderTheCodePageOfTheirLocale)
 {
-    const char *expected = std::getenv("QUENBY_EXPECTED_ACP");
-    if (!expected)
-        GTEST_SKIP() << "no expected code page given";
-    EXPECT_EQ(GetACP(), static_cast<UINT>(std::atoi(expected)));
+    const char *locale = std::getenv("QUENBY_WINE_LOCALE");
+    if (!locale)
+        GTEST_SKIP() << "no locale named";
+    EXPECT_EQ(GetACP(), std::string(locale).starts_with("ja_JP") ? 932u : 1252u) << locale;
 }
 
 TEST(Conversion, AGoodMapGivesThePageAndStatusZero)

@@ -13,8 +13,8 @@ fail() { echo "zip test: $*" >&2; exit 1; }
 zip=$(bash "$source/packaging/windows-zip.sh" "$build" "$work/dist")
 mkdir "$work/unzipped" "$work/maps"
 (cd "$work/unzipped" && cmake -E tar xf "$zip")
-listing=$(cd "$work/unzipped" && ls -A | sort | tr '\n' ' ')
-[ "$listing" = "1.wav 2.wav LICENSE.txt quenby.exe README.txt " ] || fail "the zip holds: $listing"
+listing=$(cd "$work/unzipped" && ls -A | LC_ALL=C sort | tr "\n" " ")
+[ "$listing" = "1.wav 2.wav LICENSE.txt README.txt quenby.exe " ] || fail "the zip holds: $listing"
 cmp -s "$work/unzipped/quenby.exe" "$build/bin/quenby.exe" || fail "quenby.exe is not the built program"
 for text in LICENSE.txt README.txt; do
   grep -q $'\r$' "$work/unzipped/$text" || fail "$text has no Windows line ends"

@@ -77,9 +77,8 @@ class WindowsOnScreen : public testing::Test {
     {
         Environment env = server->environment();
         env["QUENBY_WINE_STATE"] = wineState->path().string();
-        env["LC_ALL"] = japanese ? "ja_JP.UTF-8" : "C.UTF-8";
-        if (japanese)
-            env["LOCPATH"] = JAPANESE_LOCALE_DIR;
+        // The runner makes the Japanese locale where the machine lacks it.
+        env["QUENBY_WINE_LOCALE"] = japanese ? "ja_JP.UTF-8" : "C.UTF-8";
         return env;
     }
 
@@ -212,8 +211,6 @@ TEST_F(WindowsOnScreen, ARealDropConvertsItsLastFileAndTheProgramEndsByItself)
 {
     for (const bool japanese : {false, true}) {
         SCOPED_TRACE(japanese ? "Japanese locale, code page 932" : "C.UTF-8, code page 1252");
-        if (japanese && !fs::exists(fs::path(JAPANESE_LOCALE_DIR) / "ja_JP.UTF-8"))
-            GTEST_SKIP() << "no Japanese locale in " << JAPANESE_LOCALE_DIR << " (the Windows tests make it)";
         const std::string folderName = japanese ? "932" : "1252";
         const std::string first = folder.write(folderName + "/a map.map", goodMap).string();
         const std::string last =

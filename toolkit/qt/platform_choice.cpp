@@ -17,30 +17,10 @@
 namespace toolkit::qt {
 namespace {
 
-bool isSet(const char *name)
-{
-    const char *value = std::getenv(name);
-    return value && *value;
-}
-
 // The plugin's name without its options ("offscreen:fontconfig").
 QByteArray pluginOf(const QByteArray &platform)
 {
     return platform.split(':').front().trimmed();
-}
-
-// The first of the platforms QT_QPA_PLATFORM lists, or the one Qt takes by
-// itself on a desktop, which may name X and Wayland displays alike.
-QByteArray platformToStart()
-{
-    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
-    if (!chosen.isEmpty())
-        return chosen.split(';').front();
-    if (isSet("DISPLAY"))
-        return "xcb";
-    if (isSet("WAYLAND_DISPLAY"))
-        return "wayland";
-    return {};
 }
 
 bool xServerAnswers()
@@ -86,6 +66,20 @@ bool displayReachable(const QByteArray &plugin)
 
 } // namespace
 
+QByteArray platformFor(const char *chosen, const char *xDisplay, const char *waylandDisplay)
+{
+    const auto set = [](const char *value) { return value != nullptr && *value != '\0'; };
+    if (set(chosen))
+        return QByteArray(chosen).split(';').front();
+    // On a Wayland desktop that offers XWayland the window runs through X11,
+    // where it can place itself and keep off the task bar.
+    if (set(xDisplay))
+        return "xcb";
+    if (set(waylandDisplay))
+        return "wayland";
+    return {};
+}
+
 bool platformIsAttended(const QByteArray &platform)
 {
     // Screens a person looks at: a desktop's display, or the machine's own
@@ -98,14 +92,18 @@ bool platformIsAttended(const QByteArray &platform)
 
 QByteArray choosePlatform()
 {
-    QByteArray platform = platformToStart();
+    const char *chosen = std::getenv("QT_QPA_PLATFORM");
+    QByteArray platform = platformFor(chosen, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
     if (platform.isEmpty()) {
         platform = "offscreen";
     } else if (!displayReachable(pluginOf(platform))) {
         const std::string note = quenby::msg::runsWithoutWindowNote();
         std::fprintf(stderr, "%s\n", note.c_str());
         platform = "offscreen";
-    } else {
+    } else if (chosen && *chosen) {
+        return platform;
+    } else if (platform == "wayland") {
+        // Wayland alone: Qt finds its own way there.
         return platform;
     }
     qputenv("QT_QPA_PLATFORM", platform);

@@ -21,6 +21,12 @@ bool platformIsAttended(const QByteArray &platform);
 // Message boxes are shown only when attended; otherwise they return at once.
 void setAttended(bool attended);
 
+// The platform to start for these environment values (null or empty when
+// unset): the user's own choice first, else X11 whenever an X display is
+// there (also through XWayland on a Wayland desktop), else Wayland; empty
+// without any display.
+QByteArray platformFor(const char *chosen, const char *xDisplay, const char *waylandDisplay);
+
 // Picks the platform before the application exists: offscreen without a
 // display, and offscreen with a note on standard error when the display in
 // the environment cannot be reached. Returns the platform's name.

@@ -1,0 +1,91 @@
+// The chain's three steps on a map file: what each runs after it, what it
+// asks of the window on the way, and where a refusal or failure stops it.
+#include "convert/conversion_chain.h"
+#include "convert/failure.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Logs what the chain asks of the window; the page is kept, not written.
+class LoggingHost : public quenby::ChainHost {
+  public:
+    std::vector<std::string> log;
+    std::string lastPage;
+
+  private:
+    void stateRead() override { log.push_back("read"); }
+    void previewLine(const std::string &line) override { log.push_back("preview " + line); }
+    void headerRefused() override { log.push_back("refused"); }
+    void writePage(const std::string &pagePath, const std::string &page, const std::string &) override
+    {
+        log.push_back("page " + fs::path(pagePath).filename().string());
+        lastPage = page;
+    }
+};
+
+struct MapFile {
+    explicit MapFile(const std::string &bytes)
+    {
+        std::string pattern = (fs::temp_directory_path() / "quenby-chain-XXXXXX").string();
+        dir = ::mkdtemp(pattern.data());
+        path = (dir / "a.map").string();
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    ~MapFile() { fs::remove_all(dir); }
+    fs::path dir;
+    std::string path;
+};
+
+const std::string area0 = "preview <AREA SHAPE=rect COORDS=0,0,9,9 href=a.html>";
+const std::string area1 = "preview <AREA SHAPE=rect COORDS=1,1,8,8 href=b.html>";
+
+} // namespace
+
+TEST(ConversionChain, EachStepRunsTheStepsAfterItOnTheStateAsItStands)
+{
+    const MapFile map("#\n'p.gif'\nr a.html 0,0 9,9\nr b.html 1,1 8,8\n");
+    LoggingHost host;
+    quenby::ConversionChain chain(host);
+    EXPECT_EQ(chain.inputPath, "Text1");
+    chain.inputPath = map.path;
+
+    chain.readStep();
+    EXPECT_EQ(host.log, (std::vector<std::string>{"read", area0, area1, "page a.map.html"}));
+    EXPECT_EQ(chain.sw, 1);
+
+    // The split and write steps alone take the staged lines as they now are.
+    host.log.clear();
+    chain.state.stagingSlots[1] = "r c.html 2,2 7,7";
+    chain.splitStep();
+    EXPECT_EQ(host.log,
+              (std::vector<std::string>{area0, "preview <AREA SHAPE=rect COORDS=2,2,7,7 href=c.html>",
+                                        "page a.map.html"}));
+    EXPECT_NE(host.lastPage.find("href=c.html"), std::string::npos);
+    host.log.clear();
+    chain.writeStep();
+    EXPECT_EQ(host.log.size(), 3u) << "the write step alone previews and writes again";
+    EXPECT_EQ(chain.sw, 1);
+}
+
+TEST(ConversionChain, ARefusedHeaderStopsAfterThePreviewAndAFailureBeforeTheWindowHearsOfIt)
+{
+    const MapFile refused("no header\n'p.gif'\nr a.html 0,0 9,9\n");
+    LoggingHost host;
+    quenby::ConversionChain chain(host);
+    chain.inputPath = refused.path;
+    chain.readStep();
+    EXPECT_EQ(host.log, (std::vector<std::string>{"read", area0, "refused"}));
+    EXPECT_EQ(chain.sw, 0) << "no page";
+
+    host.log.clear();
+    chain.inputPath = (refused.dir / "missing.map").string();
+    EXPECT_THROW(chain.readStep(), quenby::Failure);
+    EXPECT_TRUE(host.log.empty());
+}

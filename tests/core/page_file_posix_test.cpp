@@ -1,0 +1,288 @@
+// Writing the page where files have owners, permission bits, links, FIFOs and
+// signals: what the page keeps of the one it replaces, where links lead it,
+// and that a signal or a kill leaves no temporary file behind.
+#include "convert/page_file.h"
+#include "convert/system.h"
+#include "support/expect_text.h"
+#include "support/scratch_folder.h"
+
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PageFilePosix : public ScratchFolder {
+  protected:
+    void TearDown() override
+    {
+        quenby::sys::allowUnnamedTemporaryFiles(true);
+        ScratchFolder::TearDown();
+    }
+    static struct stat statusOf(const fs::path &p)
+    {
+        struct stat info {};
+        EXPECT_EQ(::lstat(p.c_str(), &info), 0) << p;
+        return info;
+    }
+    static mode_t modeOf(const fs::path &p) { return statusOf(p).st_mode & 07777; }
+};
+
+// Both ways a page is written: through a file without a name, and through a named one.
+const bool unnamedOrNot[] = {true, false};
+
+class UmaskSet {
+  public:
+    explicit UmaskSet(mode_t mask) : previous(::umask(mask)) {}
+    ~UmaskSet() { ::umask(previous); }
+
+  private:
+    mode_t previous;
+};
+
+} // namespace
+
+TEST_F(PageFilePosix, AReplacedPageKeepsItsBitsOwnerAndGroupButNoSpecialBit)
+{
+    struct Case {
+        mode_t before, after;
+    };
+    const Case cases[] = {{0640, 0640},  {0600, 0600},  {04755, 0755},
+                          {02775, 0775}, {01644, 0644}, {06777, 0777}};
+    // Root may give the page back to its owner; anyone else keeps their own.
+    const bool root = ::geteuid() == 0;
+    for (const bool unnamed : unnamedOrNot) {
+        quenby::sys::allowUnnamedTemporaryFiles(unnamed);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::to_string(c.before) + (unnamed ? " unnamed" : " named"));
+            const fs::path page = dir / "a.map.html";
+            write(page, "old");
+            if (root) {
+                ASSERT_EQ(::chown(page.c_str(), 1000, 1000), 0);
+            }
+            ASSERT_EQ(::chmod(page.c_str(), c.before), 0);
+            const struct stat before = statusOf(page);
+            quenby::writePageFile(page.string(), "new", at("a.map"));
+            const struct stat after = statusOf(page);
+            EXPECT_EQ(read(page), "new");
+            EXPECT_EQ(after.st_mode & 07777, c.after);
+            EXPECT_EQ(after.st_uid, before.st_uid);
+            EXPECT_EQ(after.st_gid, before.st_gid);
+            EXPECT_NE(after.st_ino, before.st_ino) << "the page was written in place";
+            EXPECT_EQ(names(), std::vector<std::string>{"a.map.html"});
+        }
+    }
+}
+
+TEST_F(PageFilePosix, ANewPageTakesItsBitsFromTheUmask)
+{
+    struct Case {
+        mode_t umask, mode;
+    };
+    for (const bool unnamed : unnamedOrNot) {
+        quenby::sys::allowUnnamedTemporaryFiles(unnamed);
+        for (const Case c : {Case{022, 0644}, Case{077, 0600}, Case{002, 0664}, Case{0, 0666}}) {
+            SCOPED_TRACE(std::to_string(c.umask) + (unnamed ? " unnamed" : " named"));
+            const fs::path page = dir / "new.map.html";
+            fs::remove(page);
+            {
+                const UmaskSet mask(c.umask);
+                quenby::writePageFile(page.string(), "new", at("new.map"));
+            }
+            EXPECT_EQ(modeOf(page), c.mode);
+            EXPECT_EQ(statusOf(page).st_uid, ::geteuid());
+        }
+    }
+}
+
+TEST_F(PageFilePosix, LinksAtThePagesNameAreFollowedToTheirEndAndKept)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::pair<std::string, std::string>> links; // name, what it points at
+        std::string written;                                    // the file that receives the page
+    };
+    const Case cases[] = {
+        {"a link to an earlier page", {{"a.map.html", "real.html"}}, "real.html"},
+        {"a dangling link", {{"a.map.html", "made.html"}}, "made.html"},
+        {"a dangling link into a subfolder", {{"a.map.html", "sub/made.html"}}, "sub/made.html"},
+        {"a chain of links, relative to each link's folder",
+         {{"a.map.html", "sub/hop.html"}, {"sub/hop.html", "../made.html"}},
+         "made.html"},
+        {"an absolute link", {{"a.map.html", "@/made.html"}}, "made.html"},
+    };
+    for (const bool unnamed : unnamedOrNot) {
+        quenby::sys::allowUnnamedTemporaryFiles(unnamed);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (unnamed ? " unnamed" : " named"));
+            for (const auto &entry : fs::directory_iterator(dir))
+                fs::remove_all(entry.path());
+            fs::create_directory(dir / "sub");
+            write(dir / "real.html", "earlier");
+            for (const auto &[name, to] : c.links)
+                fs::create_symlink(to.front() == '@' ? dir.string() + to.substr(1) : to, dir / name);
+            quenby::writePageFile(at("a.map.html"), "new", at("a.map"));
+            EXPECT_EQ(read(dir / c.written), "new");
+            for (const auto &[name, to] : c.links)
+                EXPECT_TRUE(fs::is_symlink(dir / name)) << name;
+            std::vector<std::string> expected{"a.map.html", "real.html", "sub"};
+            if (c.written.find('/') == std::string::npos && c.written != "real.html")
+                expected.push_back(c.written);
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(names(), expected);
+        }
+    }
+}
+
+TEST_F(PageFilePosix, RefusalsLeaveEveryFileAsItWas)
+{
+    struct Case {
+        const char *name;
+        std::string mapName; // the map file's name in the folder
+        std::function<void()> make;
+        std::string after; // what the message says right after the page's path
+    };
+    const std::string map = "#\n'p.gif'\n";
+    const Case cases[] = {
+        {"a link that loops", "a.map",
+         [&] {
+             fs::create_symlink("b.html", dir / "a.map.html");
+             fs::create_symlink("a.map.html", dir / "b.html");
+         },
+         "のシンボリックリンクが循環している"},
+        {"a link to itself", "a.map", [&] { fs::create_symlink("a.map.html", dir / "a.map.html"); },
+         "のシンボリックリンクが循環している"},
+        {"the page's name is a link to the map file", "a.map",
+         [&] { fs::create_symlink("a.map", dir / "a.map.html"); }, "はマップファイル"},
+        {"the page's name is a link to a link to the map file", "a.map",
+         [&] {
+             fs::create_symlink("a.map", dir / "hop");
+             fs::create_symlink(dir / "hop", dir / "a.map.html");
+         },
+         "はマップファイル"},
+        {"the map file is a link to the page's name", "link.map",
+         [&] {
+             fs::rename(dir / "link.map", dir / "link.map.html");
+             fs::create_symlink("link.map.html", dir / "link.map");
+         },
+         "はマップファイル"},
+        {"a FIFO under the page's name", "a.map",
+         [&] { ASSERT_EQ(::mkfifo(at("a.map.html").c_str(), 0644), 0); }, "にあるのは普通のファイルではない"},
+        {"a link into a missing folder", "a.map",
+         [&] { fs::create_symlink("gone/x.html", dir / "a.map.html"); },
+         "はリンクで、そのリンク先のフォルダー「" + at("gone") + "」に書き込めません"},
+    };
+    for (const bool unnamed : unnamedOrNot) {
+        quenby::sys::allowUnnamedTemporaryFiles(unnamed);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (unnamed ? " unnamed" : " named"));
+            for (const auto &entry : fs::directory_iterator(dir))
+                fs::remove_all(entry.path());
+            write(dir / c.mapName, map);
+            c.make();
+            const auto before = names();
+            const std::string page = at(c.mapName + ".html");
+            EXPECT_TRUE(failsWith([&] { quenby::writePageFile(page, "page", at(c.mapName)); },
+                                  {"「" + page + "」" + c.after}));
+            EXPECT_EQ(names(), before);
+            EXPECT_EQ(read(dir / c.mapName), map);
+        }
+    }
+}
+
+TEST_F(PageFilePosix, AFolderThatCannotBeWrittenKeepsTheEarlierPageAndIsNamedBehindALink)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into any folder";
+    fs::create_directory(dir / "locked");
+    write(dir / "locked" / "kept.html", "earlier page");
+    fs::create_symlink("locked/kept.html", dir / "link.html");
+    fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string denied = "（アクセスが許可されていません）";
+    for (const bool unnamed : unnamedOrNot) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
+        quenby::sys::allowUnnamedTemporaryFiles(unnamed);
+        EXPECT_TRUE(failsWith([&] { quenby::writePageFile(at("locked/kept.html"), "x", at("kept")); },
+                              {"「" + at("locked/kept.html") + "」を書き込めません" + denied}));
+        EXPECT_TRUE(failsWith([&] { quenby::writePageFile(at("link.html"), "x", at("kept")); },
+                              {"「" + at("link.html") + "」はリンクで、そのリンク先のフォルダー「" +
+                               at("locked") + "」に書き込めません" + denied}));
+    }
+    fs::permissions(dir / "locked", fs::perms::owner_all);
+    EXPECT_EQ(read(dir / "locked" / "kept.html"), "earlier page");
+    EXPECT_EQ(names(), (std::vector<std::string>{"link.html", "locked"}));
+}
+
+namespace {
+
+// A child that writes big pages over and over, the way `unnamed` says, until
+// it is stopped; `newNames` gives every page a name of its own.
+pid_t startWriting(const fs::path &dir, bool unnamed, bool newNames)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        quenby::sys::allowUnnamedTemporaryFiles(unnamed);
+        const std::string page(std::size_t{16} << 20, 'p');
+        for (int i = 0;; ++i) {
+            const std::string name = newNames ? "page-" + std::to_string(i) + ".html" : "page.html";
+            try {
+                quenby::writePageFile((dir / name).string(), page, (dir / "page").string());
+            } catch (...) {
+                ::_exit(3);
+            }
+        }
+    }
+    return pid;
+}
+
+int endedBy(pid_t pid)
+{
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFSIGNALED(status) ? WTERMSIG(status) : 1000 + WEXITSTATUS(status);
+}
+
+} // namespace
+
+TEST_F(PageFilePosix, ASignalDuringTheWriteRemovesTheNamedTemporaryFileAndEndsTheProgram)
+{
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        for (const int delay : {30, 120, 250}) {
+            SCOPED_TRACE(std::string(strsignal(signalNumber)) + " after " + std::to_string(delay) + " ms");
+            const pid_t pid = startWriting(dir, false, false);
+            ASSERT_GT(pid, 0);
+            ::usleep(static_cast<useconds_t>(delay) * 1000);
+            ::kill(pid, signalNumber);
+            EXPECT_EQ(endedBy(pid), signalNumber);
+            const auto left = names();
+            EXPECT_TRUE(left.empty() || left == std::vector<std::string>{"page.html"}) << left.size();
+            if (!left.empty()) {
+                EXPECT_EQ(fs::file_size(dir / "page.html"), std::uintmax_t{16} << 20);
+            }
+            fs::remove(dir / "page.html");
+        }
+    }
+}
+
+TEST_F(PageFilePosix, AKillDuringTheWriteOfAnUnnamedFileLeavesOnlyWholePages)
+{
+    for (const int delay : {30, 120, 250}) {
+        SCOPED_TRACE(std::to_string(delay) + " ms");
+        const pid_t pid = startWriting(dir, true, true);
+        ASSERT_GT(pid, 0);
+        ::usleep(static_cast<useconds_t>(delay) * 1000);
+        ::kill(pid, SIGKILL);
+        EXPECT_EQ(endedBy(pid), SIGKILL);
+        for (const auto &name : names()) {
+            EXPECT_TRUE(name.starts_with("page-") && name.ends_with(".html")) << name;
+            EXPECT_EQ(fs::file_size(dir / name), std::uintmax_t{16} << 20) << name;
+            fs::remove(dir / name);
+        }
+    }
+}

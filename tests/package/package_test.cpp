@@ -1,0 +1,146 @@
+// The Debian package as a user gets it: packed from this build, passed by
+// lintian and the metadata validator, installed by dpkg into a scratch root,
+// run from there on a map elsewhere with the sounds it installed, and removed
+// without a file left behind. Skipped where Debian's package tools are not
+// installed; lintian and appstreamcli are each skipped alone when missing.
+#include "support/sounds.h"
+
+#include <gtest/gtest.h>
+#include <iostream>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+const char *const packagedFiles[] = {
+    "usr/bin/quenby",
+    "usr/share/quenby/1.wav",
+    "usr/share/quenby/2.wav",
+    "usr/share/applications/quenby.desktop",
+    "usr/share/mime/packages/quenby-image-map.xml",
+    "usr/share/metainfo/" QUENBY_APPSTREAM_ID ".metainfo.xml",
+    "usr/share/man/man1/quenby.1.gz",
+    "usr/share/doc/quenby/copyright",
+    "usr/share/doc/quenby/changelog.gz",
+    "usr/share/icons/hicolor/16x16/apps/quenby.png",
+    "usr/share/icons/hicolor/24x24/apps/quenby.png",
+    "usr/share/icons/hicolor/32x32/apps/quenby.png",
+    "usr/share/icons/hicolor/48x48/apps/quenby.png",
+    "usr/share/icons/hicolor/64x64/apps/quenby.png",
+    "usr/share/icons/hicolor/128x128/apps/quenby.png",
+    "usr/share/icons/hicolor/256x256/apps/quenby.png",
+    "usr/share/icons/hicolor/scalable/apps/quenby.svg",
+};
+
+// Runs a tool named on PATH, or by its path, to its end.
+ProgramRun tool(const std::vector<std::string> &argv, std::chrono::milliseconds limit = 60s)
+{
+    ProgramOptions options;
+    options.program = argv[0].find('/') == std::string::npos ? findProgram(argv[0]) : argv[0];
+    options.args.assign(argv.begin() + 1, argv.end());
+    options.limit = limit;
+    return runProgram(options);
+}
+
+std::string trimmed(std::string text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
+    return text;
+}
+
+// dpkg working on a root and a package database of the test's own: nothing
+// of this machine's own packages is read or touched.
+class ScratchRoot {
+  public:
+    ScratchRoot()
+    {
+        for (const char *folder : {"root", "admin/updates", "admin/info", "admin/triggers"})
+            fs::create_directories(top.path() / folder);
+        top.write("admin/status", "");
+    }
+    const fs::path root() const { return top.path() / "root"; }
+
+    ProgramRun dpkg(std::vector<std::string> args) const
+    {
+        // The package's dependencies are this machine's libraries, not the
+        // scratch root's, and it has no maintainer scripts to run inside it.
+        std::vector<std::string> argv = {"dpkg",
+                                         "--instdir=" + root().string(),
+                                         "--admindir=" + (top.path() / "admin").string(),
+                                         "--force-not-root",
+                                         "--force-depends",
+                                         "--force-script-chrootless"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        return tool(argv);
+    }
+
+  private:
+    const TempFolder top;
+};
+
+} // namespace
+
+TEST(Package, PassesTheChecksInstallsRunsWithItsSoundsAndRemovesCleanly)
+{
+    for (const char *needed : {"dpkg", "dpkg-deb", "dpkg-shlibdeps"})
+        if (findProgram(needed).empty())
+            GTEST_SKIP() << needed << " is not installed: Debian's package tools (dpkg-dev) are needed";
+
+    const TempFolder out;
+    const ProgramRun packed = tool({QUENBY_CPACK_COMMAND, "-G", "DEB", "--config",
+                                    QUENBY_BUILD_DIR "/CPackConfig.cmake", "-B", out.path()},
+                                   120s);
+    ASSERT_EQ(packed.exitStatus, 0) << packed.out << packed.err;
+    const std::string architecture = trimmed(tool({"dpkg", "--print-architecture"}).out);
+    const fs::path deb = out.path() / ("quenby_" QUENBY_VERSION "_" + architecture + ".deb");
+    ASSERT_TRUE(fs::is_regular_file(deb)) << "no " << deb.filename() << " in " << packed.out;
+
+    if (findProgram("lintian").empty()) {
+        std::cout << "[   NOTE   ] lintian is not installed: the package is not checked by it\n";
+    } else {
+        const ProgramRun lint = tool({"lintian", "--fail-on", "error,warning", deb.string()}, 120s);
+        EXPECT_EQ(lint.exitStatus, 0) << lint.out << lint.err;
+    }
+
+    const ScratchRoot scratch;
+    const ProgramRun installed = scratch.dpkg({"--install", deb.string()});
+    ASSERT_EQ(installed.exitStatus, 0) << installed.out << installed.err;
+    for (const char *file : packagedFiles)
+        EXPECT_TRUE(fs::is_regular_file(scratch.root() / file)) << file << " is not in the package";
+
+    if (findProgram("appstreamcli").empty()) {
+        std::cout << "[   NOTE   ] appstreamcli is not installed: the metadata is not validated\n";
+    } else {
+        const fs::path metainfo =
+            scratch.root() / "usr/share/metainfo" / (QUENBY_APPSTREAM_ID ".metainfo.xml");
+        // Offline: the screenshot and the home page are not fetched here.
+        const ProgramRun valid =
+            tool({"appstreamcli", "validate", "--pedantic", "--no-net", metainfo.string()});
+        EXPECT_EQ(valid.exitStatus, 0) << valid.out << valid.err;
+    }
+
+    // Run from its place in the root, on a map in a folder of its own: the
+    // sounds it plays are those the package put beside it.
+    const TempFolder work;
+    fs::copy_file(QUENBY_EXAMPLES_DIR "/photo.map", work.path() / "photo.map");
+    const auto [run, device] =
+        convertPlayingToFile(scratch.root() / "usr/bin/quenby", work.path(), "photo.map");
+    ASSERT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(readBytes(work.path() / "photo.map.html").rfind("<html>", 0), 0u) << "no page was written";
+    for (const char *sound : {"1.wav", "2.wav"}) {
+        SCOPED_TRACE(sound);
+        const std::string samples = samplesOf(scratch.root() / "usr/share/quenby" / sound);
+        ASSERT_GE(samples.size(), 8192u);
+        EXPECT_NE(device.find(samples.substr(0, 8192)), std::string::npos) << "it never reached the device";
+    }
+
+    const ProgramRun removed = scratch.dpkg({"--purge", "quenby"});
+    ASSERT_EQ(removed.exitStatus, 0) << removed.out << removed.err;
+    std::vector<std::string> left;
+    for (const auto &entry : fs::recursive_directory_iterator(scratch.root()))
+        left.push_back(entry.path().lexically_relative(scratch.root()).string());
+    EXPECT_TRUE(left.empty()) << left.size() << " entries left, the first " << left.front();
+}

@@ -1,0 +1,85 @@
+// The program on a Wayland desktop that offers XWayland, as weston's headless
+// desktop does: it runs its window through X11, where the window can ask for
+// its place and keep off the task bar. Skipped where weston or Xwayland is not
+// installed.
+#include "support/processes.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <regex>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A headless weston with XWayland, on a socket in a runtime folder of its own.
+class WaylandDesktop {
+  public:
+    WaylandDesktop()
+    {
+        const fs::path log = runtime.path() / "weston.log";
+        compositor = std::make_unique<Child>(
+            std::vector<std::string>{"weston", "--backend=headless-backend.so", "--xwayland", "--idle-time=0",
+                                     "--socket=" + socket, "--log=" + log.string()},
+            environmentWith({{"XDG_RUNTIME_DIR", runtime.path().string()}}));
+        // weston names the X display it opened for XWayland in its log.
+        const std::regex listening("xserver listening on display (:[0-9]+)");
+        for (int tries = 0; tries < 200 && xDisplay.empty() && compositor->running(); ++tries) {
+            std::this_thread::sleep_for(50ms);
+            const std::string text = fs::exists(log) ? readBytes(log) : std::string();
+            std::smatch found;
+            if (std::regex_search(text, found, listening))
+                xDisplay = found[1];
+        }
+    }
+    ~WaylandDesktop() { compositor->stop(2s); }
+    WaylandDesktop(const WaylandDesktop &) = delete;
+    WaylandDesktop &operator=(const WaylandDesktop &) = delete;
+
+    bool started() const { return !xDisplay.empty(); }
+
+    // What a program started on this desktop finds: both displays, no platform chosen.
+    Environment session() const
+    {
+        return environmentWith({{"XDG_RUNTIME_DIR", runtime.path().string()},
+                                {"WAYLAND_DISPLAY", socket},
+                                {"DISPLAY", xDisplay},
+                                {"XDG_SESSION_TYPE", "wayland"},
+                                {"SDL_AUDIODRIVER", "dummy"}});
+    }
+
+  private:
+    const TempFolder runtime; // made private to its owner, as a runtime folder must be
+    const std::string socket = "quenby-test";
+    std::unique_ptr<Child> compositor;
+    std::string xDisplay;
+};
+
+} // namespace
+
+TEST(WaylandDesktop, TheWindowRunsThroughXWaylandAndAsksForItsPlace)
+{
+    if (findProgram("weston").empty() || findProgram("Xwayland").empty() || findProgram("xprop").empty())
+        GTEST_SKIP() << "weston, Xwayland or xprop is not installed";
+    const WaylandDesktop desktop;
+    if (!desktop.started())
+        GTEST_SKIP() << "weston's headless desktop with XWayland did not start here";
+
+    // Without a map file the window stays up, waiting for a drop.
+    Child program({QUENBY_BINARY}, desktop.session());
+    std::optional<std::string> hints;
+    for (int tries = 0; tries < 200 && !hints && program.running(); ++tries) {
+        std::this_thread::sleep_for(50ms);
+        hints = runTool({"xprop", "-name", "Quenby V2", "WM_NORMAL_HINTS"}, desktop.session());
+    }
+    // Found on the X display at all, the window is an X11 one: on Wayland
+    // itself it would not be there.
+    ASSERT_TRUE(hints) << "no window on XWayland";
+    // Where it then lies is the desktop's to decide (weston's own shell places
+    // every window); what the window can do is ask.
+    EXPECT_NE(hints->find("user specified location: 277, 203"), std::string::npos) << *hints;
+    EXPECT_TRUE(program.running());
+    program.stop(2s);
+}

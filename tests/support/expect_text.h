@@ -1,0 +1,30 @@
+// Checks on the texts the program shows: a text that holds given fragments,
+// and an action that must fail with a message that holds them.
+#pragma once
+
+#include "convert/failure.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+// Passes when `text` holds every fragment; the failure shows the text and what it lacks.
+inline testing::AssertionResult holds(const std::string &text, const std::vector<std::string> &fragments)
+{
+    for (const auto &fragment : fragments)
+        if (text.find(fragment) == std::string::npos)
+            return testing::AssertionFailure() << "lacks 「" << fragment << "」 in: " << text.substr(0, 600);
+    return testing::AssertionSuccess();
+}
+
+// Passes when `action` throws quenby::Failure whose message holds every fragment.
+template <typename Action>
+testing::AssertionResult failsWith(Action &&action, const std::vector<std::string> &fragments)
+{
+    try {
+        action();
+    } catch (const quenby::Failure &failure) {
+        return holds(failure.what(), fragments);
+    }
+    return testing::AssertionFailure() << "no failure";
+}
