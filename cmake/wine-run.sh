@@ -5,8 +5,8 @@
 # Every program of one build folder shares one prefix, one home and one
 # wineserver, so parallel tests start in a fraction of a second. The prefix is
 # made once under a lock; the wineserver stays for a while after its last
-# program ends and takes the private X server (started when no display is
-# given) with it when it goes.
+# program ends and takes its private X server with it when it goes. Programs
+# run on that X server unless DISPLAY names another.
 #
 # Usage: [QUENBY_WINE_LOCALE=ja_JP.UTF-8] wine-run.sh program.exe [arguments...]
 #        wine-run.sh --prepare build-folder   (makes the prefix ahead, in the build)
