@@ -14,6 +14,10 @@ if(BUILD_TESTING)
   set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 endif()
 
+# GCC 12 warns of overlapping copies inside std::string's own concatenation
+# when it inlines it at -O3 (its bug 105329), which the release build does.
+add_compile_options(-Wno-restrict)
+
 # The program: a Unicode entry point (wWinMain) and the GUI subsystem, so no
 # console window opens beside it.
 # It is built with its sounds beside it, as it is delivered.

@@ -5,8 +5,8 @@
 # Every program of one build folder shares one prefix, one home and one
 # wineserver, so parallel tests start in a fraction of a second. The prefix is
 # made once under a lock; the wineserver stays for a while after its last
-# program ends and takes the private X server (started when no display is
-# given) with it when it goes.
+# program ends and takes its private X server with it when it goes. Programs
+# run on that X server unless DISPLAY names another.
 #
 # Usage: [QUENBY_WINE_LOCALE=ja_JP.UTF-8] wine-run.sh program.exe [arguments...]
 #        wine-run.sh --prepare build-folder   (makes the prefix ahead, in the build)
@@ -58,15 +58,34 @@ if ! compgen -G '/dev/snd/pcmC*' >/dev/null; then
   overrides+=";winealsa.drv=d"
 fi
 export WINEDLLOVERRIDES="$overrides${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
+# The locale is given to Wine alone: this shell would only complain of one it
+# cannot load. Wine garbles non-ASCII command lines in a locale that is not
+# UTF-8, so without one named, such a locale becomes C.UTF-8.
+wine() {
+  local locale=${QUENBY_WINE_LOCALE:-}
+  if [ -z "$locale" ] && [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+    locale=C.UTF-8
+  fi
+  if [ -n "$locale" ]; then
+    exec_or_run env LC_ALL="$locale" wine "$@"
+  else
+    exec_or_run wine "$@"
+  fi
+}
+# The last program replaces this shell, so that its process is the program's.
+exec_or_run() {
+  if [ -n "${exec_last:-}" ]; then
+    exec "$@"
+  fi
+  command "$@"
+}
+
 # QUENBY_WINE_LOCALE names the locale to run in (Wine takes the ANSI code
 # page from it: C.UTF-8 gives 1252, ja_JP.UTF-8 gives 932); one this machine
 # lacks is made with localedef, once, into the state folder.
 locale_name=${QUENBY_WINE_LOCALE:-}
-if [ -n "$locale_name" ]; then
-  export LC_ALL=$locale_name
-  if [ -d "$state/locale/$locale_name" ]; then
-    export LOCPATH=$state/locale
-  fi
+if [ -n "$locale_name" ] && [ -d "$state/locale/$locale_name" ]; then
+  export LOCPATH=$state/locale
 fi
 
 # The keeper: a detached shell that starts the private X server and the
@@ -143,15 +162,11 @@ start_system_processes() {
 
 {
   flock 9
-  if [ -n "$locale_name" ] && [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+  if [ -n "$locale_name" ] && [ "$(LC_ALL=$locale_name locale charmap 2>/dev/null)" != UTF-8 ]; then
     mkdir -p "$state/locale"
     localedef -i "${locale_name%%.*}" -f UTF-8 "$state/locale/$locale_name" 2>/dev/null ||
       echo "wine-run: cannot make the locale $locale_name" >&2
     export LOCPATH=$state/locale
-  fi
-  # Wine garbles non-ASCII command lines in a locale that is not UTF-8.
-  if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
-    export LC_ALL=C.UTF-8
   fi
   if [ ! -e "$WINEPREFIX/.quenby-ready" ]; then
     # A prefix left half-made by an interrupted run is made again.
@@ -177,4 +192,5 @@ if [ -n "$scratch" ]; then
   rm -rf "$scratch"
   exit "$status"
 fi
-exec wine "$@"
+exec_last=1
+wine "$@"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program in release mode and writes what is delivered into dist/:
-# the Debian package dist/quenby_<version>_amd64.deb. Each kind of delivery is
+# the Debian package dist/quenby_<version>_amd64.deb and the Windows zip
+# dist/quenby-<version>-win64.zip. Each kind of delivery is
 # one function below, called at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,4 +32,11 @@ debian_package() {
   echo "$dist/$(basename "$deb")"
 }
 
+# The Windows program, cross-built with mingw-w64, as a zip to unpack anywhere:
+# dist/quenby-<version>-win64.zip.
+windows_zip() {
+  bash scripts/package-windows.sh
+}
+
 debian_package
+windows_zip

@@ -12,7 +12,8 @@ build=build-windows
 cmake --no-warn-unused-cli -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DQUENBY_WERROR=ON >/dev/null
 bash scripts/build-windows.sh all
 status=0
-ctest --test-dir "$build" --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 300 || status=$?
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 300 ||
+  status=$?
 # The program on screen beside the Linux build, driven with real pointer and
 # key events from Linux: those tests live in the Linux build, when there is one.
 if [ -f build/CMakeCache.txt ]; then

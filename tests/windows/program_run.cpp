@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -44,6 +42,29 @@ BOOL CALLBACK answerBox(HWND hwnd, LPARAM context)
     if (HWND ok = GetDlgItem(hwnd, IDOK))
         PostMessageW(ok, BM_CLICK, 0, 0);
     return TRUE;
+}
+
+// Removes a folder and everything in it, read-only files too, by the
+// system's long names: the C library's calls stop at MAX_PATH.
+void removeTree(const std::wstring &folder)
+{
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring name = found.cFileName;
+            if (name == L"." || name == L"..")
+                continue;
+            const std::wstring path = folder + L"\\" + name;
+            SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                removeTree(path);
+            else
+                DeleteFileW(path.c_str());
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+    RemoveDirectoryW(folder.c_str());
 }
 
 std::filesystem::path uniqueTempName()
@@ -147,22 +168,27 @@ TempFolder::TempFolder() : root(uniqueTempName())
 
 TempFolder::~TempFolder()
 {
-    // The system's own name for the folder reaches below MAX_PATH too.
-    const std::filesystem::path whole = L"\\\\?\\" + root.wstring();
-    std::error_code ignored;
-    // Read-only files would stop the removal.
-    for (std::filesystem::recursive_directory_iterator entry(whole, ignored), end; entry != end;
-         entry.increment(ignored))
-        SetFileAttributesW(entry->path().c_str(), FILE_ATTRIBUTE_NORMAL);
-    std::filesystem::remove_all(whole, ignored);
+    removeTree(longName(root));
 }
 
 std::filesystem::path TempFolder::write(const std::filesystem::path &name, const std::string &bytes) const
 {
     const std::filesystem::path file = root / name;
-    std::ofstream out(file, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    HANDLE out = CreateFileW(longName(file).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (out != INVALID_HANDLE_VALUE) {
+        DWORD written = 0;
+        WriteFile(out, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        CloseHandle(out);
+    }
     return file;
+}
+
+void TempFolder::makeFolders(const std::filesystem::path &name) const
+{
+    std::filesystem::path folder = root;
+    for (const auto &part : std::filesystem::path(name))
+        CreateDirectoryW(longName(folder /= part).c_str(), nullptr);
 }
 
 std::vector<std::wstring> TempFolder::names() const
@@ -174,10 +200,24 @@ std::vector<std::wstring> TempFolder::names() const
     return found;
 }
 
+std::wstring longName(const std::filesystem::path &path)
+{
+    return L"\\\\?\\" + std::filesystem::absolute(path).wstring();
+}
+
 std::string readBytes(const std::filesystem::path &path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes;
+    HANDLE in = CreateFileW(longName(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (in == INVALID_HANDLE_VALUE)
+        return bytes;
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(in, buffer, sizeof buffer, &got, nullptr) && got > 0)
+        bytes.append(buffer, got);
+    CloseHandle(in);
+    return bytes;
 }
 
 std::wstring widen(const std::string &utf8)

@@ -44,8 +44,10 @@ class TempFolder {
     TempFolder &operator=(const TempFolder &) = delete;
 
     const std::filesystem::path &path() const { return root; }
-    // Writes `bytes` to `name` under the folder, in binary.
+    // Writes `bytes` to `name` under the folder, in binary; the name may reach past MAX_PATH.
     std::filesystem::path write(const std::filesystem::path &name, const std::string &bytes) const;
+    // Makes the folders of `name` under the folder, one by one.
+    void makeFolders(const std::filesystem::path &name) const;
     // The names the folder holds, sorted.
     std::vector<std::wstring> names() const;
 
@@ -53,6 +55,8 @@ class TempFolder {
     std::filesystem::path root;
 };
 
+// The system's own name for a path ("\\?\C:\..."), which reaches past MAX_PATH.
+std::wstring longName(const std::filesystem::path &path);
 // A file's bytes; empty when it cannot be read.
 std::string readBytes(const std::filesystem::path &path);
 

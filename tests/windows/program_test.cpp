@@ -90,18 +90,18 @@ TEST(Conversion, JapaneseNamesWithSpacesArriveWholeWhateverTheCodePage)
 TEST(Conversion, AnAbsolutePathPastMaxPathConverts)
 {
     TempFolder folder;
-    std::filesystem::path deep = folder.path();
-    while (deep.wstring().size() < MAX_PATH + 40)
+    std::filesystem::path deep;
+    while ((folder.path() / deep).wstring().size() < MAX_PATH + 40)
         deep /= std::wstring(40, L'd');
-    // The system's own names for long paths, to make the folders at all.
-    std::filesystem::create_directories(L"\\\\?\\" + deep.wstring());
-    const std::filesystem::path map = deep / L"photo.map";
-    folder.write(L"\\\\?\\" + map.wstring(), goodMap);
+    folder.makeFolders(deep);
+    const std::filesystem::path map = folder.path() / deep / L"photo.map";
+    folder.write(deep / L"photo.map", goodMap);
     ASSERT_GT(map.wstring().size(), static_cast<size_t>(MAX_PATH));
+    ASSERT_EQ(readBytes(map), goodMap);
 
     const ProgramRun run = convert(folder, map.wstring());
     EXPECT_EQ(run.exitStatus, 0u) << run.err;
-    EXPECT_EQ(readBytes(L"\\\\?\\" + map.wstring() + L".html"), goodPage);
+    EXPECT_EQ(readBytes(map.wstring() + L".html"), goodPage);
 }
 
 TEST(Failures, ShowTheirMessageInABoxAndOnStandardErrorInUtf8)
