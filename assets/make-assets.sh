@@ -1,6 +1,7 @@
 #!/bin/sh
 # Redraws title.png, frames.png, icon.png and the theme's icons in icons/, and
-# resynthesises 1.wav and 2.wav in this folder. The results are committed, so the program's build never
+# resynthesises 1.wav and 2.wav in this folder; also the Windows program's
+# title.bmp, frames.bmp and icon.ico. The results are committed, so the program's build never
 # needs this; run it after changing anything under generator/:
 #
 #     sh assets/make-assets.sh
@@ -25,4 +26,4 @@ trap 'rm -rf "$build"' EXIT
 cmake -S "$here/generator" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
 QT_QPA_PLATFORM=offscreen "$build/make_assets" "$here"
-echo "wrote title.png frames.png icon.png icons/ 1.wav 2.wav"
+echo "wrote title.png frames.png icon.png icons/ title.bmp frames.bmp icon.ico 1.wav 2.wav"

@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh >/dev/null
+bash scripts/install-packages.sh libbenchmark-dev >/dev/null
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUENBY_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-bench -j"$(nproc)" >/dev/null
 # The same program with a yield that never waits, to set the idle figure beside.
@@ -59,3 +60,5 @@ fi
     esac
     row "$label" "$share, $wakeups"
   done
+# The Windows program under Wine, beside its bare Win32 anchor.
+bash scripts/bench-windows.sh "$bin"

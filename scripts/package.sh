@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program in release mode and writes what is delivered into dist/:
-# the Debian package dist/quenby_<version>_amd64.deb. Each kind of delivery is
-# one function that writes its file into dist/ and prints its path, named in
-# the list at the end.
+# the Debian package dist/quenby_<version>_amd64.deb and the Windows zip
+# dist/quenby-<version>-win64.zip. Each kind of delivery is one function that
+# writes its file into dist/ and prints its path, named in the list at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,7 +34,13 @@ debian_package() {
   echo "$dist/$(basename "$deb")"
 }
 
-deliveries=(debian_package)
+# The Windows program, cross-built with mingw-w64, as a zip to unpack anywhere:
+# dist/quenby-<version>-win64.zip.
+windows_zip() {
+  bash scripts/package-windows.sh
+}
+
+deliveries=(debian_package windows_zip)
 for delivery in "${deliveries[@]}"; do
   "$delivery"
 done

@@ -1,7 +1,10 @@
 // Writes the title strip, the frame strip, the icon (with its theme sizes in
-// icons/) and the two sounds into a folder.
+// icons/) and the two sounds into a folder, and the Windows program's forms of
+// the pictures: the strips as bitmaps of the very same pixels and the icon's
+// theme sizes as one .ico.
 #include "frames.h"
 #include "icon.h"
+#include "icon_file.h"
 #include "palette.h"
 #include "sounds.h"
 #include "title_strip.h"
@@ -12,12 +15,21 @@
 
 namespace {
 
-bool save(const QImage &image, int maxColours, const QString &path)
+bool fail(const QString &path)
 {
-    if (toIndexed(image, maxColours).save(path, "PNG", 100))
-        return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
+}
+
+// The picture as PNG and, where a bitmap is named, as that bitmap too.
+bool save(const QImage &image, int maxColours, const QString &path, const QString &bitmapPath = {})
+{
+    const QImage indexed = toIndexed(image, maxColours);
+    if (!indexed.save(path, "PNG", 100))
+        return fail(path);
+    if (!bitmapPath.isEmpty() && !indexed.save(bitmapPath, "BMP"))
+        return fail(bitmapPath);
+    return true;
 }
 
 bool saveSound(const std::vector<float> &samples, const QString &path)
@@ -49,6 +61,15 @@ bool saveThemeIcons(const QDir &out)
     return false;
 }
 
+// The Windows program's icon: the theme's drawing at the sizes the shell asks for.
+bool saveIconFile(const QString &path)
+{
+    std::vector<QImage> sizes;
+    for (const int size : {16, 32, 48, 256})
+        sizes.push_back(icon::paintAt(size));
+    return icon_file::write(path, sizes) || fail(path);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -62,9 +83,10 @@ int main(int argc, char **argv)
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    const bool ok = save(title_strip::paint(), 25, out.filePath("title.png")) &&
-                    save(frameStrip(), 256, out.filePath("frames.png")) &&
+    const bool ok = save(title_strip::paint(), 25, out.filePath("title.png"), out.filePath("title.bmp")) &&
+                    save(frameStrip(), 256, out.filePath("frames.png"), out.filePath("frames.bmp")) &&
                     save(icon::paint(), 256, out.filePath("icon.png")) && saveThemeIcons(out) &&
+                    saveIconFile(out.filePath("icon.ico")) &&
                     saveSound(sounds::grind(), out.filePath("1.wav")) &&
                     saveSound(sounds::chime(), out.filePath("2.wav"));
     return ok ? 0 : 1;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <random>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -33,8 +33,13 @@ class LoggingHost : public quenby::ChainHost {
 struct MapFile {
     explicit MapFile(const std::string &bytes)
     {
-        std::string pattern = (fs::temp_directory_path() / "quenby-chain-XXXXXX").string();
-        dir = ::mkdtemp(pattern.data());
+        // A fresh name by chance, as every system can make it.
+        std::random_device seed;
+        while (dir.empty()) {
+            const fs::path candidate = fs::temp_directory_path() / ("quenby-chain-" + std::to_string(seed()));
+            if (fs::create_directory(candidate))
+                dir = candidate;
+        }
         path = (dir / "a.map").string();
         std::ofstream(path, std::ios::binary) << bytes;
     }

@@ -1,0 +1,42 @@
+# The Windows build's own settings: GoogleTest from Debian's sources, built
+# with the cross compiler, and tests listed when CTest starts rather than
+# while building (listing them runs them under Wine).
+set(QUENBY_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources, built for Windows")
+
+if(BUILD_TESTING)
+  if(NOT EXISTS ${QUENBY_GOOGLETEST_SOURCE}/CMakeLists.txt)
+    message(FATAL_ERROR "No GoogleTest sources in ${QUENBY_GOOGLETEST_SOURCE}: install the googletest package")
+  endif()
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${QUENBY_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+endif()
+
+# GCC 12 warns of overlapping copies inside std::string's own concatenation
+# when it inlines it at -O3 (its bug 105329), which the release build does.
+add_compile_options(-Wno-restrict)
+
+# The program: a Unicode entry point (wWinMain) and the GUI subsystem, so no
+# console window opens beside it.
+# It is built with its sounds beside it, as it is delivered.
+function(quenby_windows_program target)
+  target_link_options(${target} PRIVATE -municode -mwindows)
+  if(TARGET quenby_resources)
+    target_link_libraries(${target} PRIVATE quenby_resources)
+  endif()
+  add_dependencies(${target} quenby_sounds)
+endfunction()
+
+# The Wine prefix the tests run in is made by the build, so that listing the
+# tests when CTest starts never waits for it.
+if(BUILD_TESTING)
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/wine/prefix/.quenby-ready
+    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --prepare ${CMAKE_BINARY_DIR}
+    COMMENT "Making the Wine prefix the tests run in"
+    VERBATIM
+  )
+  add_custom_target(quenby_wine_prefix ALL DEPENDS ${CMAKE_BINARY_DIR}/wine/prefix/.quenby-ready)
+endif()

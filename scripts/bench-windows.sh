@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Prints the Windows program's rows of the benchmark table: quenby.exe under
+# Wine beside a bare Win32 window (bench/win32_anchor.cpp) that does the same
+# read and write, measured in the same run by the Linux build's tools.
+# Usage: scripts/bench-windows.sh <folder of the Linux benchmark tools>
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools=$(cd "${1:?usage: bench-windows.sh <folder of quenby_process_bench and quenby_idle_cpu_bench>}" && pwd)
+
+bash scripts/install-packages.sh wine wine64 xvfb >/dev/null
+build=build-windows
+bash scripts/build-windows.sh quenby >/dev/null
+cmake -S . -B "$build" -DQUENBY_BENCHMARKS=ON >/dev/null
+cmake --build "$build" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target quenby_win32_anchor >/dev/null
+bin=$PWD/$build/bin
+runner=$PWD/cmake/wine-run.sh
+"$runner" --prepare "$PWD/$build"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"; WINEPREFIX=$PWD/$build/wine/prefix wineserver -k 2>/dev/null || true' EXIT
+cp examples/photo.map "$work/"
+# The tools start a program by its path alone: each Windows program gets a
+# starter that hands it to Wine in the same process.
+for program in quenby win32_anchor; do
+  exe=$bin/$program.exe
+  [ "$program" = win32_anchor ] && exe=$bin/quenby_win32_anchor.exe
+  printf '#!/bin/sh\nexec "%s" "%s" "$@"\n' "$runner" "$exe" >"$work/$program"
+  chmod +x "$work/$program"
+  # The first start of each loads Wine's libraries into the cache.
+  "$work/$program" "$work/photo.map" >/dev/null 2>&1 || true
+done
+
+row() { printf '| %s | %s |\n' "$1" "$2"; }
+for program in quenby win32_anchor; do
+  case "$program" in
+    quenby) label="the Windows program under Wine: process start to page written" ;;
+    *) label="a bare Win32 window under Wine reading and writing the same bytes: process start to page written" ;;
+  esac
+  "$tools/quenby_process_bench" "$work/$program" "$work/photo.map" 7 2>/dev/null |
+    while IFS=$'\t' read -r figure value; do
+      case "$figure" in
+        "process start to page written"*) row "$label ${figure#process start to page written }" "$value" ;;
+      esac
+    done
+done
+"$tools/quenby_idle_cpu_bench" --seconds 10 "$work/quenby" "$work/win32_anchor" |
+  while IFS=$'\t' read -r label share wakeups; do
+    case "$label" in
+      */quenby:*) label="the Windows program's window under Wine waiting for a drop, over 10 s" ;;
+      *) label="a bare Win32 window under Wine waiting for messages, over 10 s" ;;
+    esac
+    row "$label" "$share, $wakeups"
+  done

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what only the Linux test suite, the format check, the sanitizer
+# and fuzzing builds need, beside what scripts/setup.sh installs: among them a
+# Wayland desktop with XWayland and Qt's Wayland platform, and the tools that
+# build and check the Debian package.
+set -euo pipefail
+
+bash "$(dirname "$0")/install-packages.sh" \
+  libgtest-dev \
+  clang clang-format libclang-rt-14-dev \
+  xvfb xdotool x11-utils imagemagick \
+  desktop-file-utils \
+  weston xwayland qt6-wayland \
+  dpkg-dev lintian appstream

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the Windows program and its tests with warnings as errors and runs
+# every Windows test under Wine through CTest. Ends with status 0 only when
+# all of them pass.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# What only these tests need: Wine, GoogleTest's sources, an X server for the
+# windows, the Japanese locale's sources and the tools that look at the screen.
+bash scripts/install-packages.sh wine wine64 googletest xvfb xdotool imagemagick locales
+build=build-windows
+cmake --no-warn-unused-cli -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DQUENBY_WERROR=ON >/dev/null
+bash scripts/build-windows.sh all
+status=0
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 300 ||
+  status=$?
+# The program on screen beside the Linux build, driven with real pointer and
+# key events from Linux: those tests live in the Linux build, when there is one.
+if [ -f build/CMakeCache.txt ]; then
+  cmake --build build -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target windows_screen_tests
+  ctest --test-dir build --output-on-failure -L windows --timeout 300 || status=$?
+fi
+# The tests' wineserver and X server end with it, now rather than a while later.
+WINEPREFIX=$PWD/$build/wine/prefix wineserver -k 2>/dev/null || true
+exit "$status"

@@ -1,0 +1,55 @@
+// What the Win32 binding's tests share: letting the window's messages run,
+// hand-built drops, and a watcher that answers a message box.
+#pragma once
+
+#include "toolkit/toolkit.h"
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace win32_test {
+
+// Runs the messages that wait now, through the binding's own yield.
+void settle(HWND window);
+
+// A DROPFILES block in movable global memory with wide names, as the shell
+// hands one over; DragFinish frees it.
+HDROP makeDrop(const std::vector<std::wstring> &names, POINT at = {10, 10});
+
+std::wstring widen(const std::string &utf8);
+
+// The class name of a window, such as "Button".
+std::wstring classOf(HWND hwnd);
+// A window's own text.
+std::wstring textOf(HWND hwnd);
+
+// Watches from a second thread for a message box with the caption "Quenby 2J",
+// reads it and presses its OK button, as a user would.
+class MessageBoxAnswerer {
+  public:
+    MessageBoxAnswerer();
+    ~MessageBoxAnswerer();
+
+    struct Seen {
+        std::wstring text;
+        int buttons = 0;
+        int icons = 0;
+        std::wstring okCaption;
+    };
+    // What the box showed; empty text until one was answered.
+    Seen seen() const;
+    int answered() const { return count.load(); }
+
+  private:
+    void watch();
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> count{0};
+    mutable std::atomic_flag busy = ATOMIC_FLAG_INIT;
+    Seen last;
+    std::thread watcher;
+};
+
+} // namespace win32_test

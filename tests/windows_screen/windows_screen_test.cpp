@@ -1,0 +1,226 @@
+// quenby.exe under Wine on a private X server, handled as a user handles it:
+// files dropped on it from an X drag source, its title strip dragged and its
+// buttons reached with real pointer and key events, its first picture beside
+// the Linux build's. Skipped until the Windows build exists.
+#include "support/x_server.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+const char *const goodMap = "#\n#$ 'photo.gif'\nrect a.html 0,0 80,40\nrect b.html 81,0 161,40\n";
+const char *const goodPage = "<html>\r\n<img src=photo.gif usemap=#photo border=0 alt=photo>\r\n\r\n"
+                             "<MAP NAME=photo>\r\n<AREA SHAPE=rect COORDS=0,0,80,40 href=a.html>\r\n"
+                             "<AREA SHAPE=rect COORDS=81,0,161,40 href=b.html>\r\n</map>\r\n";
+const int sourceX = 500, sourceY = 400;
+
+struct Point {
+    int x = 0, y = 0;
+    bool operator==(const Point &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const Point &p)
+{
+    return out << p.x << "," << p.y;
+}
+
+int differingPixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return -1;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+}
+
+class WindowsOnScreen : public testing::Test {
+  protected:
+    // The prefix takes a while to make, so every test of the program shares
+    // it, and with it the X server: Wine's desktop stays on the display it
+    // first met, and the window move draws on it.
+    static void SetUpTestSuite()
+    {
+        wineState = std::make_unique<TempFolder>();
+        if (!findProgram("Xvfb").empty())
+            server = std::make_unique<XServer>();
+    }
+    static void TearDownTestSuite()
+    {
+        const Environment prefix = environmentWith({{"WINEPREFIX", (wineState->path() / "prefix").string()}});
+        runTool({"wineserver", "-k"}, prefix);
+        runTool({"wineserver", "-w"}, prefix, 30s);
+        server.reset();
+        wineState.reset();
+    }
+
+    void SetUp() override
+    {
+        if (!fs::exists(WINDOWS_PROGRAM))
+            GTEST_SKIP() << "no Windows build: " << WINDOWS_PROGRAM;
+        for (const char *tool : {"wine", "Xvfb", "xdotool", "import"})
+            if (findProgram(tool).empty())
+                GTEST_SKIP() << tool << " is not installed";
+        ASSERT_TRUE(server && server->started()) << "Xvfb did not start";
+    }
+
+    // Wine takes the ANSI code page from the locale: 1252 from C.UTF-8, 932
+    // from the Japanese one.
+    Environment wineEnvironment(bool japanese = false) const
+    {
+        Environment env = server->environment();
+        env["QUENBY_WINE_STATE"] = wineState->path().string();
+        // The runner makes the Japanese locale where the machine lacks it.
+        env["QUENBY_WINE_LOCALE"] = japanese ? "ja_JP.UTF-8" : "C.UTF-8";
+        return env;
+    }
+
+    // The top-left corner of the shown window named `title`, once it is on the screen.
+    std::optional<Point> windowAt(const std::string &title, std::chrono::milliseconds limit = 60s) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            const auto shell = server->run({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$",
+                                            "getwindowgeometry", "--shell"});
+            if (shell && shell->find("X=") != std::string::npos) {
+                Point p;
+                std::istringstream lines(*shell);
+                for (std::string line; std::getline(lines, line);) {
+                    if (line.rfind("X=", 0) == 0)
+                        p.x = std::stoi(line.substr(2));
+                    if (line.rfind("Y=", 0) == 0)
+                        p.y = std::stoi(line.substr(2));
+                }
+                return p;
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        return std::nullopt;
+    }
+
+    // Starts quenby.exe without an argument in the test's folder and waits for its window.
+    std::unique_ptr<Child> startWindowsProgram(bool japanese = false)
+    {
+        auto program = std::make_unique<Child>(std::vector<std::string>{"bash", WINE_RUNNER, WINDOWS_PROGRAM},
+                                               wineEnvironment(japanese),
+                                               StartOptions{.workingDirectory = folder.path()});
+        EXPECT_EQ(windowAt("Quenby V2"), (Point{277, 203})) << "the window was not shown at its place";
+        // The first picture is painted by the time the window is mapped, but
+        // the X server may show it a moment later.
+        std::this_thread::sleep_for(500ms);
+        return program;
+    }
+
+    QImage windowPicture(Point at) const
+    {
+        const auto png = server->run({"import", "-window", "root", "png:-"});
+        if (!png)
+            return {};
+        const QImage screen =
+            QImage::fromData(reinterpret_cast<const uchar *>(png->data()), int(png->size()));
+        return screen.copy(at.x, at.y, 162, 191).convertToFormat(QImage::Format_RGB32);
+    }
+
+    bool xdotool(std::vector<std::string> args) const
+    {
+        args.insert(args.begin(), "xdotool");
+        return server->run(args).has_value();
+    }
+
+    // Drags `files` from a drag source of ours onto the panel and lets go there.
+    std::string drag(const std::vector<std::string> &files)
+    {
+        std::vector<std::string> argv{DRAG_SOURCE_BINARY, std::to_string(sourceX), std::to_string(sourceY)};
+        argv.insert(argv.end(), files.begin(), files.end());
+        Child &source = *sources.emplace_back(std::make_unique<Child>(argv, server->environment()));
+        if (!source.waitForLine("ready", 15s) || !windowAt("drag source", 15s))
+            return "no drag source";
+        const bool moved = xdotool({"mousemove", std::to_string(sourceX + 30), std::to_string(sourceY + 30),
+                                    "mousedown", "1", "sleep", "0.2", "mousemove", "358", "303", "sleep",
+                                    "0.2", "mousemove", "360", "305", "sleep", "0.2", "mouseup", "1"});
+        if (!moved)
+            return "xdotool failed";
+        return source.waitForLine("dropped", 15s) ? "dropped" : "refused";
+    }
+
+    static std::unique_ptr<TempFolder> wineState;
+    static std::unique_ptr<XServer> server;
+    TempFolder folder;
+    std::vector<std::unique_ptr<Child>> sources;
+};
+
+std::unique_ptr<TempFolder> WindowsOnScreen::wineState;
+std::unique_ptr<XServer> WindowsOnScreen::server;
+
+TEST_F(WindowsOnScreen, FrameZeroIsTheLinuxBuildsFrameZeroPixelForPixel)
+{
+    QImage windows;
+    {
+        auto program = startWindowsProgram();
+        windows = windowPicture({277, 203});
+        program->stop(5s);
+    }
+    auto linux = std::make_unique<Child>(std::vector<std::string>{QUENBY_BINARY}, server->environment());
+    ASSERT_EQ(windowAt("Quenby V2", 15s), (Point{277, 203}));
+    std::this_thread::sleep_for(500ms);
+    const QImage linuxPicture = windowPicture({277, 203});
+    linux->stop(5s);
+    EXPECT_EQ(differingPixels(windows, linuxPicture), 0);
+    if (HasFailure()) {
+        windows.save((folder.path() / "windows.png").c_str());
+        linuxPicture.save((folder.path() / "linux.png").c_str());
+    }
+}
+
+TEST_F(WindowsOnScreen, TheTitleStripDragsTheWindowWithTheLeftButtonOnly)
+{
+    auto program = startWindowsProgram();
+    // The right button on the strip does nothing; the left one drags, from the title letters.
+    ASSERT_TRUE(xdotool({"mousemove", "357", "212", "mousedown", "3", "sleep", "0.2", "mousemove", "400",
+                         "260", "sleep", "0.2", "mouseup", "3", "sleep", "0.3"}));
+    EXPECT_EQ(windowAt("Quenby V2"), (Point{277, 203}));
+    std::vector<std::string> steps{"mousemove", "357", "212", "mousedown", "1", "sleep", "0.2"};
+    for (int i = 1; i <= 5; ++i)
+        steps.insert(steps.end(), {"mousemove", std::to_string(357 + 12 * i), std::to_string(212 + 10 * i),
+                                   "sleep", "0.1"});
+    steps.insert(steps.end(), {"mouseup", "1", "sleep", "0.3"});
+    ASSERT_TRUE(xdotool(steps));
+    EXPECT_EQ(windowAt("Quenby V2"), (Point{337, 253}));
+    EXPECT_TRUE(program->running());
+}
+
+TEST_F(WindowsOnScreen, TabAndEnterFromTheKeyboardPressTheExitButton)
+{
+    auto program = startWindowsProgram();
+    // Command1 holds the focus; Tab goes to List1, then to Command2, the exit button.
+    ASSERT_TRUE(xdotool({"mousemove", "357", "300", "click", "1", "sleep", "0.3", "key", "Tab", "sleep",
+                         "0.2", "key", "Tab", "sleep", "0.2"}));
+    EXPECT_TRUE(program->running()) << "moving the focus presses nothing";
+    ASSERT_TRUE(xdotool({"key", "Return"}));
+    EXPECT_EQ(program->waitForExit(15s), 0);
+}
+
+TEST_F(WindowsOnScreen, ARealDropConvertsItsLastFileAndTheProgramEndsByItself)
+{
+    for (const bool japanese : {false, true}) {
+        SCOPED_TRACE(japanese ? "Japanese locale, code page 932" : "C.UTF-8, code page 1252");
+        const std::string folderName = japanese ? "932" : "1252";
+        const std::string first = folder.write(folderName + "/a map.map", goodMap).string();
+        const std::string last =
+            folder.write(folderName + "/地図 の フォルダー/日本語 の 名前.map", goodMap).string();
+        auto program = startWindowsProgram(japanese);
+        ASSERT_EQ(drag({first, last}), "dropped");
+        EXPECT_EQ(program->waitForExit(60s), 0) << "the crank turns seven times, then the program ends";
+        EXPECT_EQ(readBytes(last + ".html"), goodPage);
+        EXPECT_FALSE(fs::exists(first + ".html")) << "only the last file is converted";
+    }
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+// The window's plain controls on the system's own classes: push buttons on
+// BUTTON, text fields over bytes on EDIT, lists over bytes on LISTBOX, and
+// the timers on SetTimer.
+#pragma once
+
+#include "toolkit/win32/window.h"
+
+namespace toolkit::win32 {
+
+class Win32Button final : public Button, public ChildWindow {
+  public:
+    Win32Button(Win32Window &window, const std::string &name, const std::string &caption, const Rect &where);
+    void setFocus() override { focusControl(window, hwnd); }
+    bool hasFocus() const override { return controlHasFocus(window, hwnd); }
+    void onClick(Handler handler) override { clicked = std::move(handler); }
+    void click() override;
+    void command(unsigned code) override;
+
+  private:
+    Win32Window &window;
+    Handler clicked;
+};
+
+// The field shows its bytes as UTF-8; what a user types goes back as UTF-8.
+class Win32TextField final : public TextField, public ChildWindow {
+  public:
+    Win32TextField(Win32Window &window, const std::string &name, std::string &bytes, const Rect &where);
+    void setFocus() override { focusControl(window, hwnd); }
+    bool hasFocus() const override { return controlHasFocus(window, hwnd); }
+    void refresh() override;
+    void onClick(Handler handler) override { clicked = std::move(handler); }
+    void command(unsigned code) override;
+
+  private:
+    static LRESULT CALLBACK fieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    Win32Window &window;
+    std::string &bytes;
+    Handler clicked;
+    WNDPROC systemProc = nullptr;
+    bool showing = false;
+    bool pressedInside = false;
+};
+
+class Win32ListBox final : public ListBox, public ChildWindow {
+  public:
+    Win32ListBox(Win32Window &window, const std::string &name, const Rect &where);
+    void setFocus() override { focusControl(window, hwnd); }
+    bool hasFocus() const override { return controlHasFocus(window, hwnd); }
+    void append(const std::string &bytes) override;
+    int count() const override { return static_cast<int>(entries.size()); }
+    std::string entry(int index) const override;
+
+  private:
+    Win32Window &window;
+    std::vector<std::string> entries;
+};
+
+class Win32Timer final : public Timer {
+  public:
+    Win32Timer(HWND hwnd, UINT_PTR id, int intervalMs, Handler onTick);
+    void setEnabled(bool enabled) override;
+    bool enabled() const override { return on; }
+    void tick();
+
+  private:
+    HWND hwnd;
+    UINT_PTR id;
+    UINT interval;
+    Handler onTick;
+    bool on = false;
+    bool ticking = false;
+};
+
+// A text of the program as a control shows it: decoded, and no longer than
+// a control takes.
+std::wstring shownText(const std::string &bytes);
+
+} // namespace toolkit::win32

@@ -1,0 +1,103 @@
+#include "toolkit/win32/picture.h"
+
+#include "toolkit/win32/artwork_ids.h"
+
+#include <utility>
+
+namespace toolkit::win32 {
+namespace {
+
+struct ArtworkEntry {
+    int resourceId;
+    Size size;
+};
+
+ArtworkEntry entryOf(Artwork artwork)
+{
+    switch (artwork) {
+    case Artwork::TitleStrip:
+        return {QUENBY_BITMAP_TITLE_STRIP, {162, 18}};
+    case Artwork::FrameStrip:
+        return {QUENBY_BITMAP_FRAME_STRIP, {810, 173}};
+    case Artwork::Icon:
+        break;
+    }
+    return {QUENBY_ICON, {32, 32}};
+}
+
+// A 32-bit top-down DIB section: every picture of the window has this one
+// layout, so copies between them never touch a colour.
+HBITMAP createPixels(HDC dc, Size size)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = size.width;
+    info.bmiHeader.biHeight = -size.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void *bits = nullptr;
+    return CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+}
+
+} // namespace
+
+Picture::Picture(Size size) : extent(size)
+{
+    memory = CreateCompatibleDC(nullptr);
+    bitmap = createPixels(memory, size);
+    previous = SelectObject(memory, bitmap);
+    PatBlt(memory, 0, 0, size.width, size.height, WHITENESS);
+}
+
+Picture::~Picture()
+{
+    if (!memory)
+        return;
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+}
+
+Picture::Picture(Picture &&other) noexcept
+    : memory(std::exchange(other.memory, nullptr)), bitmap(std::exchange(other.bitmap, nullptr)),
+      previous(std::exchange(other.previous, nullptr)), extent(other.extent)
+{}
+
+Picture &Picture::operator=(Picture &&other) noexcept
+{
+    // What this held goes with `other`, which releases it.
+    std::swap(memory, other.memory);
+    std::swap(bitmap, other.bitmap);
+    std::swap(previous, other.previous);
+    std::swap(extent, other.extent);
+    return *this;
+}
+
+Picture Picture::of(Artwork artwork)
+{
+    const ArtworkEntry entry = entryOf(artwork);
+    // A program without its pictures still runs, on white.
+    Picture picture(entry.size);
+    HANDLE stored = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(entry.resourceId), IMAGE_BITMAP, 0,
+                               0, LR_CREATEDIBSECTION);
+    if (!stored)
+        return picture;
+    HDC source = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(source, stored);
+    BitBlt(picture.dc(), 0, 0, entry.size.width, entry.size.height, source, 0, 0, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
+    DeleteObject(stored);
+    return picture;
+}
+
+HICON loadIcon(Artwork artwork, bool small)
+{
+    const int side = GetSystemMetrics(small ? SM_CXSMICON : SM_CXICON);
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
+                                         MAKEINTRESOURCEW(entryOf(artwork).resourceId), IMAGE_ICON, side,
+                                         side, LR_DEFAULTCOLOR));
+}
+
+} // namespace toolkit::win32

@@ -1,0 +1,155 @@
+#include "toolkit/win32/picture_box.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace toolkit::win32 {
+namespace {
+
+POINT pointOf(LPARAM lParam)
+{
+    return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+}
+
+} // namespace
+
+bool Win32HotArea::contains(POINT point) const
+{
+    return point.x >= where.x && point.x < where.x + where.width && point.y >= where.y &&
+           point.y < where.y + where.height;
+}
+
+Win32PictureBox::Win32PictureBox(Win32Window &window, const std::string &name, const Rect &where,
+                                 bool focusable, Picture picture)
+    : window(window), back(std::move(picture))
+{
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (focusable ? WS_TABSTOP : 0);
+    hwnd = window.createChild(L"STATIC", L"", style, 0, where, name);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(static_cast<ChildWindow *>(this)));
+    systemProc = subclass(hwnd, boxProc);
+}
+
+void Win32PictureBox::repaint()
+{
+    InvalidateRect(hwnd, nullptr, FALSE);
+    UpdateWindow(hwnd);
+}
+
+void Win32PictureBox::setGeometry(const Rect &where)
+{
+    // The back image grows with the box and keeps what it holds.
+    const Size had = back.size();
+    if (where.width > had.width || where.height > had.height) {
+        Picture larger({std::max(where.width, had.width), std::max(where.height, had.height)});
+        BitBlt(larger.dc(), 0, 0, had.width, had.height, back.dc(), 0, 0, SRCCOPY);
+        back = std::move(larger);
+    }
+    SetWindowPos(hwnd, nullptr, where.x, where.y, where.width, where.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32PictureBox::raise()
+{
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+HotArea &Win32PictureBox::addHotArea(const Rect &where)
+{
+    hotAreas.push_back(std::make_unique<Win32HotArea>(where));
+    return *hotAreas.back();
+}
+
+Win32HotArea *Win32PictureBox::hotAreaAt(LPARAM point) const
+{
+    // The last one added lies on top, as a child window added later would.
+    for (auto area = hotAreas.rbegin(); area != hotAreas.rend(); ++area)
+        if ((*area)->contains(pointOf(point)))
+            return area->get();
+    return nullptr;
+}
+
+void Win32PictureBox::press(int button, LPARAM point)
+{
+    // A press on a hot area belongs to it, whatever the button: it never
+    // reaches the box, so it starts no drag.
+    if (Win32HotArea *area = hotAreaAt(point)) {
+        if (button == LEFT_BUTTON) {
+            pressedArea = area;
+            SetCapture(hwnd);
+        }
+        return;
+    }
+    if (pressed)
+        guarded([this, button] { pressed(button); });
+}
+
+void Win32PictureBox::release(LPARAM point)
+{
+    Win32HotArea *area = std::exchange(pressedArea, nullptr);
+    if (!area)
+        return;
+    if (GetCapture() == hwnd)
+        ReleaseCapture();
+    if (area->contains(pointOf(point)) && area->clicked)
+        guarded(area->clicked);
+}
+
+void Win32PictureBox::paint()
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    const RECT &r = ps.rcPaint;
+    BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, back.dc(), r.left, r.top, SRCCOPY);
+    EndPaint(hwnd, &ps);
+}
+
+LRESULT CALLBACK Win32PictureBox::boxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return static_cast<Win32PictureBox *>(ChildWindow::of(hwnd))->handle(message, wParam, lParam);
+}
+
+LRESULT Win32PictureBox::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_NCHITTEST:
+        // A static control lets the pointer through to its parent.
+        return HTCLIENT;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        paint();
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        press(LEFT_BUTTON, lParam);
+        return 0;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+        press(RIGHT_BUTTON, lParam);
+        return 0;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+        press(MIDDLE_BUTTON, lParam);
+        return 0;
+    case WM_LBUTTONUP:
+        release(lParam);
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (reinterpret_cast<HWND>(lParam) != hwnd)
+            pressedArea = nullptr;
+        return 0;
+    case WM_MOUSEMOVE:
+        if (Win32HotArea *area = hotAreaAt(lParam)) {
+            if (area->moved)
+                guarded(area->moved);
+        } else if (moved) {
+            guarded(moved);
+        }
+        return 0;
+    default:
+        return CallWindowProcW(systemProc, hwnd, message, wParam, lParam);
+    }
+}
+
+} // namespace toolkit::win32

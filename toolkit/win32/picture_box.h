@@ -1,0 +1,53 @@
+// A picture box on the system's STATIC class: it shows its persistent back
+// image, which is the device context BitBlt paints into, and hit-tests its
+// hot areas itself, so that they draw nothing and cover nothing.
+#pragma once
+
+#include "toolkit/win32/window.h"
+
+namespace toolkit::win32 {
+
+class Win32HotArea final : public HotArea {
+  public:
+    explicit Win32HotArea(const Rect &where) : where(where) {}
+    void onClick(Handler handler) override { clicked = std::move(handler); }
+    void onPointerMove(Handler handler) override { moved = std::move(handler); }
+    bool contains(POINT point) const;
+
+    Rect where;
+    Handler clicked;
+    Handler moved;
+};
+
+class Win32PictureBox final : public PictureBox, public ChildWindow {
+  public:
+    Win32PictureBox(Win32Window &window, const std::string &name, const Rect &where, bool focusable,
+                    Picture back);
+    void setFocus() override { focusControl(window, hwnd); }
+    bool hasFocus() const override { return controlHasFocus(window, hwnd); }
+    HDC deviceContext() override { return back.dc(); }
+    void repaint() override;
+    void setGeometry(const Rect &where) override;
+    void raise() override;
+    HotArea &addHotArea(const Rect &where) override;
+    void onPress(std::function<void(int buttons)> handler) override { pressed = std::move(handler); }
+    void onPointerMove(Handler handler) override { moved = std::move(handler); }
+
+  private:
+    static LRESULT CALLBACK boxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    Win32HotArea *hotAreaAt(LPARAM point) const;
+    void press(int button, LPARAM point);
+    void release(LPARAM point);
+    void paint();
+
+    Win32Window &window;
+    Picture back;
+    std::vector<std::unique_ptr<Win32HotArea>> hotAreas;
+    Win32HotArea *pressedArea = nullptr;
+    std::function<void(int)> pressed;
+    Handler moved;
+    WNDPROC systemProc = nullptr;
+};
+
+} // namespace toolkit::win32

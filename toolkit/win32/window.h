@@ -1,0 +1,66 @@
+// The program's top-level window on Win32: a borderless popup owned by a
+// hidden window, so that it has no task-bar button but stays in the task
+// switcher, where a user finds it again after minimizing it. It owns its
+// child controls, timers and pictures, and gives the one pointer shape.
+#pragma once
+
+#include "toolkit/win32/binding.h"
+#include "toolkit/win32/picture.h"
+
+#include <map>
+
+namespace toolkit::win32 {
+
+class Win32Timer;
+
+class Win32Window final : public Window {
+  public:
+    Win32Window(const std::string &title, Artwork icon, int x, int y);
+    ~Win32Window() override;
+
+    Button &addButton(const std::string &name, const std::string &caption, const Rect &where) override;
+    TextField &addTextField(const std::string &name, std::string &bytes, const Rect &where) override;
+    ListBox &addList(const std::string &name, const Rect &where) override;
+    PictureBox &addPicture(const std::string &name, Artwork picture, int x, int y) override;
+    PictureBox &addPictureBox(const std::string &name, const Rect &where, bool focusable) override;
+    Timer &addTimer(int intervalMs, Handler onTick) override;
+    HDC loadPicture(Artwork picture) override;
+
+    HWND handle() override { return hwnd; }
+    Size outerSize() const override;
+    Size clientSize() const override;
+    void setOuterSize(const Size &size) override;
+    void show() override;
+    void minimize() override;
+    void activate() override;
+    void setPointer(Pointer shape) override;
+    void onUnload(Handler handler) override;
+    void unload() override;
+
+    // Creates a child control in focus order; `name` is kept as the
+    // window's "QuenbyName" property for tools that look for a control.
+    HWND createChild(const wchar_t *className, const std::wstring &text, DWORD style, DWORD exStyle,
+                     const Rect &where, const std::string &name);
+    // The control that gets the focus once the window is shown or active again.
+    HWND &rememberedFocus() { return savedFocus; }
+    Pointer pointer() const { return shape; }
+
+    static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+  private:
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void applyPointer() const;
+
+    HWND owner = nullptr;
+    HWND hwnd = nullptr;
+    std::vector<std::unique_ptr<ChildWindow>> children;
+    std::vector<std::unique_ptr<Win32Timer>> timers;
+    std::map<Artwork, Picture> pictures;
+    HICON icons[2] = {};
+    Pointer shape = Pointer::Arrow;
+    Handler unloadHandler;
+    HWND savedFocus = nullptr;
+    int nextControlId = 1000;
+};
+
+} // namespace toolkit::win32
