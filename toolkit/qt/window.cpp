@@ -9,6 +9,7 @@
 #include "toolkit/qt/hot_area.h"
 #include "toolkit/qt/qt_binding.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QImage>
@@ -77,15 +78,18 @@ class ClickFilter : public QObject {
     bool pressedInside = false;
 };
 
-// The window's children come into being only when something first needs them:
-// the window being shown, a test looking for them. Until then every call on a
-// control is kept, in the order it came, and replayed in that order, so the
-// widgets end up as if made at once (Tab follows the order of creation). A
-// command-line run writes its page before the window is first shown, so the
-// text fields, and the fonts their first one sets up, wait until after it.
+// The window's children come into being only when something first needs them.
+// Until then every call on a control is kept, in the order it came, and
+// replayed in that order, so the widgets end up as if made at once (Tab
+// follows the order of creation). The pictures are made when the window is
+// first shown; the controls that show text lie off the client area or under
+// the panel and only the keyboard reaches them, so they wait for the first
+// key (or a test looking for them). A command-line run thus writes its page,
+// and usually ends, without ever setting up the fonts and styles they need.
 class Deferral {
   public:
-    explicit Deferral(QWidget *form) : form(form) {}
+    // `beneath`: what this one makes goes beneath the widgets made before it.
+    Deferral(QWidget *form, bool beneath) : form(form), beneath(beneath) {}
 
     void run(std::function<void()> step)
     {
@@ -99,13 +103,28 @@ class Deferral {
         if (made)
             return;
         made = true;
+        const QObjectList before = form->children();
         for (auto &step : std::exchange(pending, {}))
             step();
+        // Made late, they go where they would have been all along: shown with
+        // a shown window, and, for the controls, beneath the pictures, which
+        // were raised above them, in their own order.
+        const QObjectList after = form->children();
+        for (auto child = after.crbegin(); child != after.crend(); ++child) {
+            auto *widget = qobject_cast<QWidget *>(*child);
+            if (!widget || before.contains(widget))
+                continue;
+            if (beneath)
+                widget->lower();
+            if (form->isVisible())
+                widget->show();
+        }
     }
 
     QWidget *const form;
 
   private:
+    const bool beneath;
     std::vector<std::function<void()>> pending;
     bool made = false;
 };
@@ -392,8 +411,22 @@ class QtTimer : public Timer {
 class FormWidget : public QWidget {
   public:
     Handler unloadHandler;
+    // Runs once, when the first key reaches the window itself: no control
+    // that could hold the focus exists yet.
+    std::function<void()> firstKey;
 
   protected:
+    bool event(QEvent *event) override
+    {
+        if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) && firstKey) {
+            std::exchange(firstKey, nullptr)();
+            // The key goes on to the control that has the focus now.
+            QWidget *focused = QApplication::focusWidget();
+            if (focused && focused != this && focused->window() == this)
+                return QCoreApplication::sendEvent(focused, event);
+        }
+        return QWidget::event(event);
+    }
     void closeEvent(QCloseEvent *event) override
     {
         event->accept();
@@ -426,6 +459,7 @@ class QtWindow : public Window {
         // the task bar by its state.
         form->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         platform::hideTaskBarButton(form);
+        form->firstKey = [this] { makeWidgets(); };
         form->setWindowIcon(QIcon(QPixmap::fromImage(qt::artworkImage(icon))));
         form->move(x, y);
     }
@@ -437,27 +471,28 @@ class QtWindow : public Window {
 
     Button &addButton(const std::string &name, const std::string &caption, const Rect &where) override
     {
-        return own<QtButton>(deferral, name, caption, where);
+        return own<QtButton>(keyboardControls, name, caption, where);
     }
     TextField &addTextField(const std::string &name, std::string &bytes, const Rect &where) override
     {
-        return own<QtTextField>(deferral, name, bytes, where);
+        return own<QtTextField>(keyboardControls, name, bytes, where);
     }
     ListBox &addList(const std::string &name, const Rect &where) override
     {
-        return own<QtList>(deferral, name, where);
+        return own<QtList>(keyboardControls, name, where);
     }
     PictureBox &addPicture(const std::string &name, Artwork picture, int x, int y) override
     {
         QImage image = loadedPicture(picture);
         const Rect where{x, y, image.width(), image.height()};
-        return own<QtPictureBox>(deferral, name, std::move(image), where, false);
+        return own<QtPictureBox>(shownPictures, name, std::move(image), where, false);
     }
     PictureBox &addPictureBox(const std::string &name, const Rect &where, bool focusable) override
     {
         QImage white(where.width, where.height, kImageFormat);
         white.fill(Qt::white);
-        return own<QtPictureBox>(deferral, name, std::move(white), where, focusable);
+        return own<QtPictureBox>(focusable ? keyboardControls : shownPictures, name, std::move(white), where,
+                                 focusable);
     }
     Timer &addTimer(int intervalMs, Handler onTick) override
     {
@@ -487,19 +522,15 @@ class QtWindow : public Window {
     }
     void show() override
     {
-        makeWidgets();
+        shownPictures.makeWidgets();
         form->show();
     }
     void minimize() override
     {
-        makeWidgets();
+        shownPictures.makeWidgets();
         form->showMinimized();
     }
-    void activate() override
-    {
-        makeWidgets();
-        form->activateWindow();
-    }
+    void activate() override { form->activateWindow(); }
     void setPointer(Pointer shape) override
     {
         if (form->cursor().shape() != cursorShape(shape))
@@ -509,7 +540,11 @@ class QtWindow : public Window {
     void unload() override { form->close(); }
 
     // Makes the child widgets that were put off until now.
-    void makeWidgets() { deferral.makeWidgets(); }
+    void makeWidgets()
+    {
+        shownPictures.makeWidgets();
+        keyboardControls.makeWidgets();
+    }
 
     FormWidget *form;
 
@@ -522,7 +557,8 @@ class QtWindow : public Window {
         return made;
     }
 
-    Deferral deferral{form};
+    Deferral shownPictures{form, false};
+    Deferral keyboardControls{form, true};
     std::vector<std::shared_ptr<void>> controls;
     std::map<Artwork, QImage> pictures;
 };
