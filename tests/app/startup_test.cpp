@@ -4,6 +4,7 @@
 #include "window_harness.h"
 
 #include <QTest>
+#include <QWindow>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -67,6 +68,29 @@ TEST(HiddenControls, TabVisitsThemInOrderAndShiftTabGoesBack)
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), expected.back());
+}
+
+TEST(HiddenControls, TheFirstKeyOnAShownWindowFindsThemMadeWithTheFocusOnCommand1)
+{
+    // Nothing looks into the window before the key, so the controls are made
+    // by the key itself, after the window was shown, as in a user's run.
+    Form1 form("");
+    form.formLoad();
+    form.window().show();
+    form.window().activate();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }, 5000));
+    QWindow *shown = QApplication::activeWindow()->windowHandle();
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(shown, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), child(form, "List1")) << "the Tab went on from Command1";
+    QWidget &window = widgetOf(form);
+    EXPECT_TRUE(child(form, "Command1")->isVisible());
+    // Made late, they still lie beneath the panel and the strip.
+    const QWidget *Text1 = child(form, "Text1");
+    EXPECT_EQ(window.childAt(Text1->geometry().topLeft() + QPoint(2, 2)), child(form, "Picture1"));
+    EXPECT_EQ(window.childAt(QPoint(60, 2)), child(form, "Picture4"));
+    QTest::keyClick(shown, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), child(form, "Command1"));
 }
 
 TEST(HiddenControls, StepsRunFromTheKeyboard)

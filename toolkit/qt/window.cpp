@@ -1,7 +1,7 @@
 // The seam's window and controls on Qt widgets. Each control of the seam is a
-// small object over its widget; the widgets are children of the window's
-// top-level widget, named as the program names them, and every handler they
-// call runs through the failure boundary.
+// small object over its widget, made when first needed; the widgets are
+// children of the window's top-level widget, named as the program names them,
+// and every handler they call runs through the failure boundary.
 #include "platform/linux/qt_windows.h"
 #include "toolkit/failure_boundary.h"
 #include "toolkit/qt/artwork.h"
@@ -9,6 +9,7 @@
 #include "toolkit/qt/hot_area.h"
 #include "toolkit/qt/qt_binding.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QImage>
@@ -19,8 +20,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <list>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace toolkit {
@@ -75,42 +78,163 @@ class ClickFilter : public QObject {
     bool pressedInside = false;
 };
 
+// The window's children come into being only when something first needs them.
+// Until then every call on a control is kept, in the order it came, and
+// replayed in that order, so the widgets end up as if made at once (Tab
+// follows the order of creation). The pictures are made when the window is
+// first shown; the controls that show text lie off the client area or under
+// the panel and only the keyboard reaches them, so they wait for the first
+// key (or a test looking for them). A command-line run thus writes its page,
+// and usually ends, without ever setting up the fonts and styles they need.
+class Deferral {
+  public:
+    // `beneath`: what this one makes goes beneath the widgets made before it.
+    Deferral(QWidget *form, bool beneath) : form(form), beneath(beneath) {}
+
+    void run(std::function<void()> step)
+    {
+        if (made)
+            step();
+        else
+            pending.push_back(std::move(step));
+    }
+    void makeWidgets()
+    {
+        if (made)
+            return;
+        made = true;
+        const QObjectList before = form->children();
+        for (auto &step : std::exchange(pending, {}))
+            step();
+        // Made late, they go where they would have been all along: shown with
+        // a shown window, and, for the controls, beneath the pictures, which
+        // were raised above them, in their own order.
+        const QObjectList after = form->children();
+        for (auto child = after.crbegin(); child != after.crend(); ++child) {
+            auto *widget = qobject_cast<QWidget *>(*child);
+            if (!widget || before.contains(widget))
+                continue;
+            if (beneath)
+                widget->lower();
+            if (form->isVisible())
+                widget->show();
+        }
+    }
+
+    QWidget *const form;
+
+  private:
+    const bool beneath;
+    std::vector<std::function<void()>> pending;
+    bool made = false;
+};
+
+void place(QWidget *widget, const std::string &name, const Rect &where)
+{
+    widget->setObjectName(QString::fromUtf8(name.c_str()));
+    widget->setGeometry(toQRect(where));
+}
+
 class QtButton : public Button {
   public:
-    QtButton(QWidget *parent, const std::string &caption)
-        : widget(new QPushButton(QString::fromUtf8(caption.c_str()), parent))
+    QtButton(Deferral &deferral, const std::string &name, const std::string &caption, const Rect &where)
+        : deferral(deferral)
     {
-        // Outside a dialog a push button ignores Enter unless it is auto-default.
-        widget->setAutoDefault(true);
+        deferral.run([this, name, caption, where] {
+            widget = new QPushButton(QString::fromUtf8(caption.c_str()), this->deferral.form);
+            // Outside a dialog a push button ignores Enter unless it is auto-default.
+            widget->setAutoDefault(true);
+            place(widget, name, where);
+        });
     }
-    void setFocus() override { widget->setFocus(); }
-    bool hasFocus() const override { return widget->hasFocus(); }
+    void setFocus() override
+    {
+        deferral.run([this] { widget->setFocus(); });
+    }
+    bool hasFocus() const override { return widget && widget->hasFocus(); }
     void onClick(Handler handler) override
     {
-        QObject::connect(widget, &QPushButton::clicked, widget, guardedHandler(std::move(handler)));
+        deferral.run([this, handler = std::move(handler)] {
+            QObject::connect(widget, &QPushButton::clicked, widget, guardedHandler(handler));
+        });
     }
-    void click() override { widget->click(); }
+    void click() override
+    {
+        deferral.makeWidgets();
+        widget->click();
+    }
 
-    QPushButton *widget;
+    Deferral &deferral;
+    QPushButton *widget = nullptr;
 };
 
 class QtTextField : public TextField {
   public:
-    QtTextField(QWidget *parent, std::string &bytes) : widget(new ByteField(bytes, parent)) {}
-    void setFocus() override { widget->setFocus(); }
-    bool hasFocus() const override { return widget->hasFocus(); }
-    void refresh() override { widget->refresh(); }
-    void onClick(Handler handler) override { new ClickFilter(widget, std::move(handler)); }
+    QtTextField(Deferral &deferral, const std::string &name, std::string &bytes, const Rect &where)
+        : deferral(deferral)
+    {
+        // Made later, the field shows its bytes as they are then.
+        deferral.run([this, name, &bytes, where] {
+            widget = new ByteField(bytes, this->deferral.form);
+            place(widget, name, where);
+        });
+    }
+    void setFocus() override
+    {
+        deferral.run([this] { widget->setFocus(); });
+    }
+    bool hasFocus() const override { return widget && widget->hasFocus(); }
+    void refresh() override
+    {
+        if (widget)
+            widget->refresh();
+    }
+    void onClick(Handler handler) override
+    {
+        deferral.run([this, handler = std::move(handler)] { new ClickFilter(widget, handler); });
+    }
 
-    ByteField *widget;
+    Deferral &deferral;
+    ByteField *widget = nullptr;
 };
 
 class QtList : public ListBox {
   public:
-    explicit QtList(QWidget *parent) : widget(new QListWidget(parent)) {}
-    void setFocus() override { widget->setFocus(); }
-    bool hasFocus() const override { return widget->hasFocus(); }
+    QtList(Deferral &deferral, const std::string &name, const Rect &where) : deferral(deferral)
+    {
+        deferral.run([this, name, where] {
+            widget = new QListWidget(this->deferral.form);
+            place(widget, name, where);
+            for (const std::string &bytes : std::exchange(waiting, {}))
+                show(bytes);
+        });
+    }
+    void setFocus() override
+    {
+        deferral.run([this] { widget->setFocus(); });
+    }
+    bool hasFocus() const override { return widget && widget->hasFocus(); }
     void append(const std::string &bytes) override
+    {
+        if (widget)
+            show(bytes);
+        else
+            waiting.push_back(bytes);
+    }
+    int count() const override { return widget ? widget->count() : static_cast<int>(waiting.size()); }
+    std::string entry(int index) const override
+    {
+        if (!widget)
+            return index >= 0 && index < count() ? waiting[static_cast<std::size_t>(index)] : std::string();
+        const QListWidgetItem *item = widget->item(index);
+        return item ? item->data(Qt::UserRole).toByteArray().toStdString() : std::string();
+    }
+
+    Deferral &deferral;
+    QListWidget *widget = nullptr;
+
+  private:
+    void show(const std::string &bytes)
     {
         // The list lays out what it shows; an entry of many megabytes (a map
         // file's long link) would hold the window up for seconds, so it shows
@@ -121,41 +245,40 @@ class QtList : public ListBox {
         item->setData(Qt::UserRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
         widget->addItem(item);
     }
-    int count() const override { return widget->count(); }
-    std::string entry(int index) const override
-    {
-        const QListWidgetItem *item = widget->item(index);
-        return item ? item->data(Qt::UserRole).toByteArray().toStdString() : std::string();
-    }
 
-    QListWidget *widget;
+    // The entries appended before the list was made.
+    std::vector<std::string> waiting;
 };
 
 class QtHotArea : public HotArea {
   public:
-    QtHotArea(QWidget *parent, const Rect &where) : widget(new ::HotArea(toQRect(where), parent)) {}
+    explicit QtHotArea(Deferral &deferral) : deferral(deferral) {}
     void onClick(Handler handler) override
     {
-        QObject::connect(widget, &::HotArea::clicked, widget, guardedHandler(std::move(handler)));
+        deferral.run([this, handler = std::move(handler)] {
+            QObject::connect(widget, &::HotArea::clicked, widget, guardedHandler(handler));
+        });
     }
     void onPointerMove(Handler handler) override
     {
-        QObject::connect(widget, &::HotArea::pointerMoved, widget, guardedHandler(std::move(handler)));
+        deferral.run([this, handler = std::move(handler)] {
+            QObject::connect(widget, &::HotArea::pointerMoved, widget, guardedHandler(handler));
+        });
     }
 
-    ::HotArea *widget;
+    Deferral &deferral;
+    ::HotArea *widget = nullptr;
 };
 
 // A borderless box that paints its back image and reports presses and
 // pointer movement outside its hot areas, which take their own.
 class PictureWidget : public QWidget {
   public:
-    PictureWidget(QWidget *parent, QImage picture) : QWidget(parent), back(std::move(picture))
+    PictureWidget(QWidget *parent, const QImage &back) : QWidget(parent), back(back)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-    QImage back;
     std::function<void(int)> pressed;
     Handler moved;
 
@@ -191,26 +314,67 @@ class PictureWidget : public QWidget {
             return 0;
         }
     }
+
+    // The box's back image, which lives as long as the box.
+    const QImage &back;
 };
 
 class QtPictureBox : public PictureBox {
   public:
-    QtPictureBox(QWidget *parent, QImage picture) : widget(new PictureWidget(parent, std::move(picture))) {}
-    void setFocus() override { widget->setFocus(); }
-    bool hasFocus() const override { return widget->hasFocus(); }
-    platform::HDC deviceContext() override { return &widget->back; }
-    void repaint() override { widget->repaint(); }
-    void setGeometry(const Rect &where) override { widget->setGeometry(toQRect(where)); }
-    void raise() override { widget->raise(); }
-    HotArea &addHotArea(const Rect &where) override { return hotAreas.emplace_back(widget, where); }
-    void onPress(std::function<void(int buttons)> handler) override { widget->pressed = std::move(handler); }
+    // The back image exists from the start: the program paints into it before
+    // the widget that shows it is made.
+    QtPictureBox(Deferral &deferral, const std::string &name, QImage picture, const Rect &where,
+                 bool focusable)
+        : deferral(deferral), back(std::move(picture))
+    {
+        deferral.run([this, name, where, focusable] {
+            widget = new PictureWidget(this->deferral.form, back);
+            place(widget, name, where);
+            if (focusable)
+                widget->setFocusPolicy(Qt::TabFocus);
+        });
+    }
+    void setFocus() override
+    {
+        deferral.run([this] { widget->setFocus(); });
+    }
+    bool hasFocus() const override { return widget && widget->hasFocus(); }
+    platform::HDC deviceContext() override { return &back; }
+    void repaint() override
+    {
+        // Unmade, the box is on no screen; once made it paints the image as it is.
+        if (widget)
+            widget->repaint();
+    }
+    void setGeometry(const Rect &where) override
+    {
+        deferral.run([this, where] { widget->setGeometry(toQRect(where)); });
+    }
+    void raise() override
+    {
+        deferral.run([this] { widget->raise(); });
+    }
+    HotArea &addHotArea(const Rect &where) override
+    {
+        QtHotArea &area = hotAreas.emplace_back(deferral);
+        deferral.run([this, &area, where] { area.widget = new ::HotArea(toQRect(where), widget); });
+        return area;
+    }
+    void onPress(std::function<void(int buttons)> handler) override
+    {
+        deferral.run([this, handler = std::move(handler)] { widget->pressed = handler; });
+    }
     void onPointerMove(Handler handler) override
     {
-        widget->setMouseTracking(true);
-        widget->moved = std::move(handler);
+        deferral.run([this, handler = std::move(handler)] {
+            widget->setMouseTracking(true);
+            widget->moved = handler;
+        });
     }
 
-    PictureWidget *widget;
+    Deferral &deferral;
+    QImage back;
+    PictureWidget *widget = nullptr;
     std::list<QtHotArea> hotAreas;
 };
 
@@ -247,8 +411,22 @@ class QtTimer : public Timer {
 class FormWidget : public QWidget {
   public:
     Handler unloadHandler;
+    // Runs once, when the first key reaches the window itself: no control
+    // that could hold the focus exists yet.
+    std::function<void()> firstKey;
 
   protected:
+    bool event(QEvent *event) override
+    {
+        if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) && firstKey) {
+            std::exchange(firstKey, nullptr)();
+            // The key goes on to the control that has the focus now.
+            QWidget *focused = QApplication::focusWidget();
+            if (focused && focused != this && focused->window() == this)
+                return QCoreApplication::sendEvent(focused, event);
+        }
+        return QWidget::event(event);
+    }
     void closeEvent(QCloseEvent *event) override
     {
         event->accept();
@@ -281,6 +459,7 @@ class QtWindow : public Window {
         // the task bar by its state.
         form->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         platform::hideTaskBarButton(form);
+        form->firstKey = [this] { makeWidgets(); };
         form->setWindowIcon(QIcon(QPixmap::fromImage(qt::artworkImage(icon))));
         form->move(x, y);
     }
@@ -292,38 +471,28 @@ class QtWindow : public Window {
 
     Button &addButton(const std::string &name, const std::string &caption, const Rect &where) override
     {
-        auto &button = own<QtButton>(form, caption);
-        place(button.widget, name, where);
-        return button;
+        return own<QtButton>(keyboardControls, name, caption, where);
     }
     TextField &addTextField(const std::string &name, std::string &bytes, const Rect &where) override
     {
-        auto &field = own<QtTextField>(form, bytes);
-        place(field.widget, name, where);
-        return field;
+        return own<QtTextField>(keyboardControls, name, bytes, where);
     }
     ListBox &addList(const std::string &name, const Rect &where) override
     {
-        auto &list = own<QtList>(form);
-        place(list.widget, name, where);
-        return list;
+        return own<QtList>(keyboardControls, name, where);
     }
     PictureBox &addPicture(const std::string &name, Artwork picture, int x, int y) override
     {
-        auto &box = own<QtPictureBox>(form, loadedPicture(picture));
-        const QSize size = box.widget->back.size();
-        place(box.widget, name, {x, y, size.width(), size.height()});
-        return box;
+        QImage image = loadedPicture(picture);
+        const Rect where{x, y, image.width(), image.height()};
+        return own<QtPictureBox>(shownPictures, name, std::move(image), where, false);
     }
     PictureBox &addPictureBox(const std::string &name, const Rect &where, bool focusable) override
     {
         QImage white(where.width, where.height, kImageFormat);
         white.fill(Qt::white);
-        auto &box = own<QtPictureBox>(form, std::move(white));
-        place(box.widget, name, where);
-        if (focusable)
-            box.widget->setFocusPolicy(Qt::TabFocus);
-        return box;
+        return own<QtPictureBox>(focusable ? keyboardControls : shownPictures, name, std::move(white), where,
+                                 focusable);
     }
     Timer &addTimer(int intervalMs, Handler onTick) override
     {
@@ -351,8 +520,16 @@ class QtWindow : public Window {
         const QSize frame = form->frameGeometry().size() - form->size();
         form->setFixedSize(QSize(size.width, size.height) - frame);
     }
-    void show() override { form->show(); }
-    void minimize() override { form->showMinimized(); }
+    void show() override
+    {
+        shownPictures.makeWidgets();
+        form->show();
+    }
+    void minimize() override
+    {
+        shownPictures.makeWidgets();
+        form->showMinimized();
+    }
     void activate() override { form->activateWindow(); }
     void setPointer(Pointer shape) override
     {
@@ -361,6 +538,13 @@ class QtWindow : public Window {
     }
     void onUnload(Handler handler) override { form->unloadHandler = std::move(handler); }
     void unload() override { form->close(); }
+
+    // Makes the child widgets that were put off until now.
+    void makeWidgets()
+    {
+        shownPictures.makeWidgets();
+        keyboardControls.makeWidgets();
+    }
 
     FormWidget *form;
 
@@ -373,12 +557,8 @@ class QtWindow : public Window {
         return made;
     }
 
-    static void place(QWidget *widget, const std::string &name, const Rect &where)
-    {
-        widget->setObjectName(QString::fromUtf8(name.c_str()));
-        widget->setGeometry(toQRect(where));
-    }
-
+    Deferral shownPictures{form, false};
+    Deferral keyboardControls{form, true};
     std::vector<std::shared_ptr<void>> controls;
     std::map<Artwork, QImage> pictures;
 };
@@ -392,7 +572,10 @@ std::unique_ptr<Window> createWindow(const std::string &title, Artwork icon, int
 
 QWidget &qt::widgetOf(Window &window)
 {
-    return *static_cast<QtWindow &>(window).form;
+    // Whoever looks at the widgets finds them all made.
+    auto &qtWindow = static_cast<QtWindow &>(window);
+    qtWindow.makeWidgets();
+    return *qtWindow.form;
 }
 
 } // namespace toolkit
