@@ -31,7 +31,8 @@ Run runOnce(const std::string &program, const fs::path &map)
     const fs::path page = map.string() + ".html";
     fs::remove(page);
     const int watch = inotify_init1(IN_CLOEXEC);
-    inotify_add_watch(watch, map.parent_path().c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
+    // The page lands by a rename, or by linking an unnamed temporary file (a creation).
+    inotify_add_watch(watch, map.parent_path().c_str(), IN_MOVED_TO | IN_CLOSE_WRITE | IN_CREATE);
 
     const auto start = Clock::now();
     const pid_t pid = fork();
