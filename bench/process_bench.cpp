@@ -1,13 +1,17 @@
 // Measures whole command-line runs of the program: the time from process start
 // to the page written (when the page's rename lands in the folder), the time to
-// the process's end, and the peak memory of the run. Prints one line per figure.
+// the process's end, and the peak memory of the run; the first and the last
+// beside those of the anchor, a bare window that writes the same page, run in
+// turn with the program on the same platform. Prints one line per figure.
 //
-//   process_bench <program> <map file> [runs]
+//   process_bench <program> <anchor> <map file> [runs]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <poll.h>
 #include <string>
 #include <sys/inotify.h>
 #include <sys/resource.h>
@@ -31,19 +35,36 @@ Run runOnce(const std::string &program, const fs::path &map)
     const fs::path page = map.string() + ".html";
     fs::remove(page);
     const int watch = inotify_init1(IN_CLOEXEC);
-    // The page lands by a rename, or by linking an unnamed temporary file (a creation).
-    inotify_add_watch(watch, map.parent_path().c_str(), IN_MOVED_TO | IN_CLOSE_WRITE | IN_CREATE);
+    // A new page is linked into the folder whole, a replacing one renamed over the old.
+    inotify_add_watch(watch, map.parent_path().c_str(), IN_CREATE | IN_MOVED_TO);
 
     const auto start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The toolkit's notes (the anchor has no filter for them) would break up the table.
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, STDERR_FILENO);
+        // Without a display the program converts offscreen; the anchor is run there too.
+        const char *display = getenv("DISPLAY");
+        const char *wayland = getenv("WAYLAND_DISPLAY");
+        if (!(display && *display) && !(wayland && *wayland))
+            setenv("QT_QPA_PLATFORM", "offscreen", 0);
         execl(program.c_str(), program.c_str(), map.c_str(), static_cast<char *>(nullptr));
         _exit(127);
     }
     Run run;
     alignas(inotify_event) char buffer[4096];
     while (run.toPageMs == 0) {
+        // A run that ends without a page must not hold the benchmark for ever.
+        pollfd ready{watch, POLLIN, 0};
+        if (poll(&ready, 1, 100) == 0) {
+            siginfo_t info{};
+            if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                info.si_pid == pid)
+                break;
+            continue;
+        }
         const ssize_t n = read(watch, buffer, sizeof buffer);
         if (n <= 0)
             break;
@@ -62,6 +83,8 @@ Run runOnce(const std::string &program, const fs::path &map)
     close(watch);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         std::fprintf(stderr, "the program did not end with status 0\n");
+    if (run.toPageMs == 0)
+        std::fprintf(stderr, "%s wrote no page\n", program.c_str());
     return run;
 }
 
@@ -71,27 +94,42 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+struct Figures {
+    std::vector<double> toPage, toEnd;
+    long peakKiB = 0;
+    void add(const Run &run)
+    {
+        toPage.push_back(run.toPageMs);
+        toEnd.push_back(run.toEndMs);
+        peakKiB = std::max(peakKiB, run.peakKiB);
+    }
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <program> <map file> [runs]\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s <program> <anchor> <map file> [runs]\n", argv[0]);
         return 2;
     }
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 7;
-    const fs::path map = fs::absolute(argv[2]);
-    std::vector<double> toPage, toEnd;
-    long peak = 0;
+    const int runs = argc > 4 ? std::atoi(argv[4]) : 7;
+    const fs::path map = fs::absolute(argv[3]);
+    Figures program, anchor;
+    // In turn, so that whatever else the machine does weighs on both alike.
     for (int i = 0; i < runs; ++i) {
-        const Run run = runOnce(argv[1], map);
-        toPage.push_back(run.toPageMs);
-        toEnd.push_back(run.toEndMs);
-        peak = std::max(peak, run.peakKiB);
+        program.add(runOnce(argv[1], map));
+        anchor.add(runOnce(argv[2], map));
     }
-    std::printf("process start to page written (median of %d)\t%.1f ms\n", runs, median(toPage));
+    const double toPage = median(program.toPage), anchorToPage = median(anchor.toPage);
+    std::printf("process start to page written (median of %d)\t%.1f ms\n", runs, toPage);
+    std::printf(
+        "the same for a bare Qt window writing the same page (median of %d)\t%.1f ms (program: %.2fx)\n",
+        runs, anchorToPage, toPage / anchorToPage);
     std::printf("process start to end, with animation and end sound (median of %d)\t%.1f ms\n", runs,
-                median(toEnd));
-    std::printf("peak memory of a whole run (largest of %d)\t%.1f MiB\n", runs, peak / 1024.0);
+                median(program.toEnd));
+    std::printf("peak memory of a whole run (largest of %d)\t%.1f MiB\n", runs, program.peakKiB / 1024.0);
+    std::printf("the same for the bare Qt window (largest of %d)\t%.1f MiB (program: %.2fx)\n", runs,
+                anchor.peakKiB / 1024.0, double(program.peakKiB) / double(anchor.peakKiB));
     return 0;
 }

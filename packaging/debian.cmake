@@ -16,8 +16,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # quenby_<version>_<architecture>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
-# The dependencies are those of the shared libraries the program links.
+# The dependencies are those of the shared libraries the program links, and
+# SDL, which it loads when it first plays a sound (SDL_GetTicks64 is 2.0.18's).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.18)")
 # The synopsis is the project's description; this is the text below it.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION "Quenby reads an image-map file, which names a picture and the rectangles on

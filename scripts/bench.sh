@@ -42,7 +42,7 @@ for group in 'Tick|CopyOnly' 'Convert|Floor' 'Drop'; do
         printf "| %s (median of 5) | %.2f %s |\n", (name in label ? label[name] : name), $3, $5
       }'
 done
-"$bin/quenby_process_bench" "$bin/quenby" "$work/photo.map" 7 |
+"$bin/quenby_process_bench" "$bin/quenby" "$bin/quenby_anchor_window" "$work/photo.map" 7 |
   while IFS=$'\t' read -r label value; do row "$label" "$value"; done
 # The window waits for a drop only on a display; without one, a private X server.
 if [ -z "${DISPLAY:-}" ]; then

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the program in release mode and writes what is delivered into dist/:
 # the Debian package dist/quenby_<version>_amd64.deb and the Windows zip
-# dist/quenby-<version>-win64.zip. Each kind of delivery is
-# one function below, called at the end.
+# dist/quenby-<version>-win64.zip. Each kind of delivery is one function that
+# writes its file into dist/ and prints its path, named in the list at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# What building needs, and Debian's package tools.
+bash scripts/setup.sh dpkg-dev >/dev/null
 dist=$PWD/dist
 
 # The Debian package, from the install rules through CPack, with Debian's own
@@ -32,11 +34,12 @@ debian_package() {
   echo "$dist/$(basename "$deb")"
 }
 
-# The Windows program, cross-built with mingw-w64, as a zip to unpack anywhere:
-# dist/quenby-<version>-win64.zip.
+# The Windows program, cross-built with mingw-w64, as a zip to unpack anywhere.
 windows_zip() {
   bash scripts/package-windows.sh
 }
 
-debian_package
-windows_zip
+deliveries=(debian_package windows_zip)
+for delivery in "${deliveries[@]}"; do
+  "$delivery"
+done

@@ -2,19 +2,29 @@
 // kept for the life of the process; every sound is converted to the device's
 // format before it is queued, so SDL's audio thread only copies samples out.
 // Without a device the calls do nothing, and the program goes on silently.
+//
+// The device is opened on a thread of its own: loading SDL, its drivers and
+// the device takes a while, and a conversion that starts its sound must not
+// wait for it before it writes its page. A sound asked for while the device is
+// opening plays as soon as it is open; a later one takes its place, as it
+// would cut it on an open device. Only a call that waits for its sound to end
+// waits for the device too.
+#include "platform/linux/sdl_audio.h"
 #include "platform/linux/sound_lookup.h"
 #include "platform/platform.h"
 
 #include <QApplication>
-#include <SDL.h>
+#include <QThread>
 
 #include <algorithm>
 #include <climits>
+#include <condition_variable>
 #include <cstring>
-#include <fcntl.h>
+#include <dlfcn.h>
 #include <memory>
+#include <mutex>
 #include <system_error>
-#include <unistd.h>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -72,43 +82,38 @@ constexpr Uint32 kBytesPerSecond = kRate * kChannels * 2;
 constexpr Uint16 kBufferSamples = 2048;
 
 struct Output {
+    const sdl::Audio *sdl = nullptr;
     SDL_AudioDeviceID device = 0;
     Uint32 bufferMs = 0;
 };
 
-// The sound libraries SDL probes report every missing card on standard error,
-// which on a machine without sound would bury the program's own messages.
-class QuietStandardError {
-  public:
-    QuietStandardError() : saved(::dup(STDERR_FILENO))
-    {
-        const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved >= 0 && devNull >= 0)
-            ::dup2(devNull, STDERR_FILENO);
-        if (devNull >= 0)
-            ::close(devNull);
-    }
-    ~QuietStandardError()
-    {
-        if (saved >= 0) {
-            ::dup2(saved, STDERR_FILENO);
-            ::close(saved);
-        }
-    }
-    QuietStandardError(const QuietStandardError &) = delete;
-    QuietStandardError &operator=(const QuietStandardError &) = delete;
+void ignoreAlsaReport(const char *, int, const char *, int, const char *, ...) {}
 
-  private:
-    int saved;
-};
+// ALSA, which SDL probes, reports every missing card on standard error, and on
+// a machine without sound that would bury the program's own messages. Its
+// reports are turned off at their source: standard error itself stays as it
+// is, since the window may be writing a message there at this very moment.
+void silenceAlsa()
+{
+    void *alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (alsa == nullptr)
+        return;
+    using Handler = void (*)(const char *, int, const char *, int, const char *, ...);
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(::dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler != nullptr)
+        setHandler(ignoreAlsaReport);
+}
 
 Output openOutput()
 {
-    const QuietStandardError quiet;
+    const sdl::Audio *sdl = sdl::audio();
+    if (sdl == nullptr)
+        return {};
+    silenceAlsa();
     // Left to itself SDL turns SIGINT and SIGTERM into quit events that nobody
     // here reads, and the program could no longer be stopped from outside.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
         return {};
     SDL_AudioSpec wanted{};
     wanted.freq = kRate;
@@ -116,40 +121,30 @@ Output openOutput()
     wanted.channels = kChannels;
     wanted.samples = kBufferSamples;
     SDL_AudioSpec obtained{};
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    const SDL_AudioDeviceID device = sdl->OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
         return {};
     }
     const Uint32 bufferMs = (obtained.samples * 1000u + obtained.freq - 1) / obtained.freq;
-    return {device, bufferMs};
+    return {sdl, device, bufferMs};
 }
-
-// One attempt per process: a machine without sound does not pay for a failed
-// open on every call.
-const Output &output()
-{
-    static const Output opened = openOutput();
-    return opened;
-}
-
-struct WavDeleter {
-    void operator()(Uint8 *buffer) const { SDL_FreeWAV(buffer); }
-};
 
 // Queues the sound in `file` in place of whatever is still queued; false when
 // SDL cannot read or convert it.
-bool queueSound(SDL_AudioDeviceID device, const fs::path &file)
+bool queueSound(const Output &out, const fs::path &file)
 {
+    const sdl::Audio &sdl = *out.sdl;
     SDL_AudioSpec wavFormat{};
     Uint8 *raw = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(file.c_str(), &wavFormat, &raw, &length) == nullptr)
+    if (sdl.LoadWAV_RW(sdl.RWFromFile(file.c_str(), "rb"), 1, &wavFormat, &raw, &length) == nullptr)
         return false;
-    const std::unique_ptr<Uint8, WavDeleter> wav(raw);
+    const auto freeWav = [&sdl](Uint8 *buffer) { sdl.FreeWAV(buffer); };
+    const std::unique_ptr<Uint8, decltype(freeWav)> wav(raw, freeWav);
 
     SDL_AudioCVT cvt{};
-    const int needed = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, kFormat,
+    const int needed = sdl.BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, kFormat,
                                          kChannels, kRate);
     if (needed < 0)
         return false;
@@ -164,7 +159,7 @@ bool queueSound(SDL_AudioDeviceID device, const fs::path &file)
         std::memcpy(converted.data(), raw, length);
         cvt.buf = converted.data();
         cvt.len = static_cast<int>(length);
-        if (SDL_ConvertAudio(&cvt) != 0)
+        if (sdl.ConvertAudio(&cvt) != 0)
             return false;
         samples = converted.data();
         size = static_cast<Uint32>(cvt.len_cvt);
@@ -172,59 +167,139 @@ bool queueSound(SDL_AudioDeviceID device, const fs::path &file)
 
     // Under the device's lock the audio thread cannot take a buffer between
     // the cut and the new sound, so the new one follows with no silence.
-    SDL_LockAudioDevice(device);
-    SDL_ClearQueuedAudio(device);
-    const bool queued = SDL_QueueAudio(device, samples, size) == 0;
-    SDL_UnlockAudioDevice(device);
-    SDL_PauseAudioDevice(device, 0);
+    sdl.LockAudioDevice(out.device);
+    sdl.ClearQueuedAudio(out.device);
+    const bool queued = sdl.QueueAudio(out.device, samples, size) == 0;
+    sdl.UnlockAudioDevice(out.device);
+    sdl.PauseAudioDevice(out.device, 0);
     return queued;
 }
 
 void waitUntilPlayed(const Output &out)
 {
+    const sdl::Audio &sdl = *out.sdl;
     // A device that stops taking samples must not hold the window for ever:
     // give up a while after the sound should have ended.
-    const Uint64 queuedMs = SDL_GetQueuedAudioSize(out.device) * 1000ull / kBytesPerSecond;
-    const Uint64 deadline = SDL_GetTicks64() + queuedMs + 2000;
-    while (const Uint32 left = SDL_GetQueuedAudioSize(out.device)) {
-        if (SDL_GetTicks64() >= deadline)
+    const Uint64 queuedMs = sdl.GetQueuedAudioSize(out.device) * 1000ull / kBytesPerSecond;
+    const Uint64 deadline = sdl.GetTicks64() + queuedMs + 2000;
+    while (const Uint32 left = sdl.GetQueuedAudioSize(out.device)) {
+        if (sdl.GetTicks64() >= deadline)
             return;
         const Uint64 leftMs = left * 1000ull / kBytesPerSecond;
-        SDL_Delay(static_cast<Uint32>(std::clamp<Uint64>(leftMs, 1, 50)));
+        sdl.Delay(static_cast<Uint32>(std::clamp<Uint64>(leftMs, 1, 50)));
     }
     // An empty queue means the device has taken the last samples, not played
     // them: its buffer is still sounding, and the backend may hold one more.
-    SDL_Delay(2 * out.bufferMs + 20);
+    sdl.Delay(2 * out.bufferMs + 20);
 }
 
+// The user still hears that something happened: the desktop's alert sound
+// stands in for one that cannot be played. Asked for from any thread, it rings
+// on the window's.
 void ringAlert()
 {
+    QCoreApplication *app = QCoreApplication::instance();
     // beep() needs a GUI application; without one there is no desktop to ask.
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr)
+    if (qobject_cast<QApplication *>(app) == nullptr)
+        return;
+    if (QThread::currentThread() == app->thread())
         QApplication::beep();
+    else
+        QMetaObject::invokeMethod(
+            app, [] { QApplication::beep(); }, Qt::QueuedConnection);
+}
+
+// The device and the sound asked for while it was opening. Never destroyed:
+// the opening thread may outlive everything else.
+struct Device {
+    std::mutex lock;
+    std::condition_variable opened;
+    bool open = false; // the attempt is over, whether or not a device opened
+    Output out;
+    std::optional<fs::path> waiting;
+};
+
+void openDevice(Device &device)
+{
+    const Output out = openOutput();
+    const std::lock_guard hold(device.lock);
+    // Queued under the lock, so that no sound asked for after it can go first.
+    if (device.waiting && out.device != 0 && !queueSound(out, *device.waiting))
+        ringAlert();
+    device.waiting.reset();
+    device.out = out;
+    device.open = true;
+    device.opened.notify_all();
+}
+
+// SDL keeps state for each thread that calls it and frees none of it when a
+// thread it did not start ends; so the thread that opened the device does not
+// end: it sleeps for the rest of the process.
+void openDeviceAndStay(Device &device)
+{
+    openDevice(device);
+    std::mutex never;
+    std::condition_variable unsignalled;
+    std::unique_lock asleep(never);
+    unsignalled.wait(asleep, [] { return false; });
+}
+
+// One attempt per process: a machine without sound does not pay for a failed
+// open on every call.
+Device &device()
+{
+    static Device *const started = [] {
+        auto *device = new Device;
+        std::thread(openDeviceAndStay, std::ref(*device)).detach();
+        return device;
+    }();
+    return *started;
+}
+
+BOOL play(const Output &out, const char *name, UINT flags)
+{
+    if (out.device == 0)
+        return 0;
+    if (name == nullptr) {
+        // No name stops the sound that is playing.
+        out.sdl->ClearQueuedAudio(out.device);
+        return 0;
+    }
+    const std::optional<fs::path> file = sound::findSound(name, sound::soundFolders());
+    if (!file || !queueSound(out, *file)) {
+        ringAlert();
+        return 0;
+    }
+    if ((flags & SND_ASYNC) == 0)
+        waitUntilPlayed(out);
+    return 1;
 }
 
 } // namespace
 
 BOOL sndPlaySoundA(const char *name, UINT flags)
 {
-    const Output &out = output();
-    if (out.device == 0)
-        return 0;
+    Device &dev = device();
+    std::unique_lock hold(dev.lock);
+    if ((flags & SND_ASYNC) == 0)
+        dev.opened.wait(hold, [&dev] { return dev.open; });
+    if (dev.open) {
+        const Output out = dev.out;
+        hold.unlock();
+        return play(out, name, flags);
+    }
+    // Still opening: the sound waits for the device in place of any other.
     if (name == nullptr) {
-        // No name stops the sound that is playing.
-        SDL_ClearQueuedAudio(out.device);
+        dev.waiting.reset();
         return 0;
     }
-    const std::optional<fs::path> file = sound::findSound(name, sound::soundFolders());
-    if (!file || !queueSound(out.device, *file)) {
-        // The user still hears that something happened: the desktop's alert
-        // sound stands in for one that cannot be played.
+    std::optional<fs::path> file = sound::findSound(name, sound::soundFolders());
+    if (!file) {
+        hold.unlock();
         ringAlert();
         return 0;
     }
-    if ((flags & SND_ASYNC) == 0)
-        waitUntilPlayed(out);
+    dev.waiting = std::move(file);
     return 1;
 }
 

@@ -4,6 +4,8 @@
 #include "app/form1.h"
 #include "window_harness.h"
 
+#include "support/processes.h"
+
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +37,11 @@ int main(int argc, char **argv)
     testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a session's runtime folder the toolkit would leave one of its
+    // own in the temporary folder.
+    const TempFolder runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", runtime.path().string().c_str());
     QApplication app(argc, argv);
     toolkit::qt::setAttended(true);
     toolkit::qt::setProgramEnd(endProgramInTests);

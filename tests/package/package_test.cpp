@@ -34,9 +34,11 @@ const char *const packagedFiles[] = {
 };
 
 // Runs a tool named on PATH, or by its path, to its end.
-ProgramRun tool(const std::vector<std::string> &argv, std::chrono::milliseconds limit = 60s)
+ProgramRun tool(const std::vector<std::string> &argv, std::chrono::milliseconds limit = 60s,
+                const Environment &extraEnv = {})
 {
     ProgramOptions options;
+    options.extraEnv = extraEnv;
     options.program = argv[0].find('/') == std::string::npos ? findProgram(argv[0]) : argv[0];
     options.args.assign(argv.begin() + 1, argv.end());
     options.limit = limit;
@@ -100,7 +102,10 @@ TEST(Package, PassesTheChecksInstallsRunsWithItsSoundsAndRemovesCleanly)
     if (findProgram("lintian").empty()) {
         std::cout << "[   NOTE   ] lintian is not installed: the package is not checked by it\n";
     } else {
-        const ProgramRun lint = tool({"lintian", "--fail-on", "error,warning", deb.string()}, 120s);
+        // Its scratch files go into a folder of the test's, which removes them.
+        const TempFolder lintScratch;
+        const ProgramRun lint = tool({"lintian", "--fail-on", "error,warning", deb.string()}, 120s,
+                                     {{"TMPDIR", lintScratch.path().string()}});
         EXPECT_EQ(lint.exitStatus, 0) << lint.out << lint.err;
     }
 

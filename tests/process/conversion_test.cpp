@@ -65,6 +65,7 @@ TEST(Conversion, AFailureEndsWithStatusOneEvenWhenNobodyReadsStandardError)
         ::unsetenv("DISPLAY");
         ::unsetenv("WAYLAND_DISPLAY");
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
         ::execl(QUENBY_BINARY, QUENBY_BINARY, "missing.map", static_cast<char *>(nullptr));
         ::_exit(127);
     }

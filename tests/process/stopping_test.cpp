@@ -28,9 +28,10 @@ std::vector<std::string> namesIn(const fs::path &folder)
 
 std::unique_ptr<Child> start(const TempFolder &folder)
 {
-    return std::make_unique<Child>(std::vector<std::string>{QUENBY_BINARY, "a.map"},
-                                   environmentWith({{"SDL_AUDIODRIVER", "dummy"}}),
-                                   StartOptions{folder.path(), {}, true});
+    return std::make_unique<Child>(
+        std::vector<std::string>{QUENBY_BINARY, "a.map"},
+        environmentWith({{"SDL_AUDIODRIVER", "dummy"}, {"XDG_RUNTIME_DIR", folder.path().string()}}),
+        StartOptions{folder.path(), {}, true});
 }
 
 } // namespace

@@ -6,13 +6,26 @@
 
 #include <gtest/gtest.h>
 #include <memory>
-#include <regex>
 #include <thread>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
+
+// The display in weston's "xserver listening on display :N" line, or nothing.
+std::string xDisplayIn(const std::string &log)
+{
+    const std::string listening = "xserver listening on display :";
+    const auto at = log.find(listening);
+    if (at == std::string::npos)
+        return {};
+    const auto digits = at + listening.size();
+    const auto end = log.find_first_not_of("0123456789", digits);
+    if (end == digits || end == std::string::npos)
+        return {};
+    return ":" + log.substr(digits, end - digits);
+}
 
 // A headless weston with XWayland, on a socket in a runtime folder of its own.
 class WaylandDesktop {
@@ -25,13 +38,9 @@ class WaylandDesktop {
                                      "--socket=" + socket, "--log=" + log.string()},
             environmentWith({{"XDG_RUNTIME_DIR", runtime.path().string()}}));
         // weston names the X display it opened for XWayland in its log.
-        const std::regex listening("xserver listening on display (:[0-9]+)");
         for (int tries = 0; tries < 200 && xDisplay.empty() && compositor->running(); ++tries) {
             std::this_thread::sleep_for(50ms);
-            const std::string text = fs::exists(log) ? readBytes(log) : std::string();
-            std::smatch found;
-            if (std::regex_search(text, found, listening))
-                xDisplay = found[1];
+            xDisplay = xDisplayIn(fs::exists(log) ? readBytes(log) : std::string());
         }
     }
     ~WaylandDesktop() { compositor->stop(2s); }

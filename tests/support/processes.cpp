@@ -254,7 +254,11 @@ std::optional<std::string> runTool(const std::vector<std::string> &argv, const E
 
 ProgramRun runProgram(const ProgramOptions &options)
 {
-    Environment env = environmentWith({{"SDL_AUDIODRIVER", "dummy"}});
+    // The run's own session runtime folder, so that the toolkit does not
+    // leave one of its own in the temporary folder.
+    const TempFolder runtime;
+    Environment env =
+        environmentWith({{"SDL_AUDIODRIVER", "dummy"}, {"XDG_RUNTIME_DIR", runtime.path().string()}});
     for (const auto &name : options.unsetEnv)
         env.erase(name);
     for (const auto &[name, value] : options.extraEnv)

@@ -23,7 +23,8 @@ XServer::~XServer()
 
 Environment XServer::environment() const
 {
-    return environmentWith({{"DISPLAY", name}, {"SDL_AUDIODRIVER", "dummy"}});
+    return environmentWith(
+        {{"DISPLAY", name}, {"SDL_AUDIODRIVER", "dummy"}, {"XDG_RUNTIME_DIR", runtime.path().string()}});
 }
 
 std::optional<std::string> XServer::run(const std::vector<std::string> &argv,

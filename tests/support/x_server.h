@@ -26,6 +26,9 @@ class XServer {
                                    std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
 
   private:
+    // The session's runtime folder for what runs on this display, so that
+    // the toolkit does not make one of its own in the temporary folder.
+    TempFolder runtime;
     std::unique_ptr<Child> xvfb;
     std::string name;
 };

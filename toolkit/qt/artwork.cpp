@@ -1,6 +1,8 @@
 // The names match the prefix and aliases the build gives the pictures.
 #include "toolkit/qt/artwork.h"
 
+#include <QImageReader>
+
 namespace toolkit::qt {
 
 QString artworkPath(Artwork picture)
@@ -14,6 +16,13 @@ QString artworkPath(Artwork picture)
         return QStringLiteral(":/assets/icon.png");
     }
     return {};
+}
+
+QImage artworkImage(Artwork picture)
+{
+    QImageReader reader(artworkPath(picture), "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 } // namespace toolkit::qt

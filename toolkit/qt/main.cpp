@@ -29,5 +29,6 @@ int main(int argc, char **argv)
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, argv);
+    toolkit::qt::closeDisplayProbe();
     return runProgram();
 }

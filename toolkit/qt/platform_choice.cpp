@@ -23,12 +23,15 @@ QByteArray pluginOf(const QByteArray &platform)
     return platform.split(':').front().trimmed();
 }
 
+// Held open until the toolkit has a connection of its own: an X server that
+// is started for its first client, as XWayland is, ends again when its last
+// client leaves, and the toolkit would then find none.
+xcb_connection_t *probe = nullptr;
+
 bool xServerAnswers()
 {
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
+    probe = xcb_connect(nullptr, nullptr);
+    return xcb_connection_has_error(probe) == 0;
 }
 
 bool waylandServerAnswers()
@@ -78,6 +81,13 @@ QByteArray platformFor(const char *chosen, const char *xDisplay, const char *way
     if (set(waylandDisplay))
         return "wayland";
     return {};
+}
+
+void closeDisplayProbe()
+{
+    if (probe)
+        xcb_disconnect(probe);
+    probe = nullptr;
 }
 
 bool platformIsAttended(const QByteArray &platform)

@@ -31,6 +31,9 @@ QByteArray platformFor(const char *chosen, const char *xDisplay, const char *way
 // display, and offscreen with a note on standard error when the display in
 // the environment cannot be reached. Returns the platform's name.
 QByteArray choosePlatform();
+// Lets go of the display connection that choosePlatform() tried; call it once
+// the application has its own.
+void closeDisplayProbe();
 
 // The program's arguments after its own name, joined by single spaces: the
 // whole text is one path, as the user gave it.

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -258,7 +259,7 @@ class FormWidget : public QWidget {
 
 QImage loadedPicture(Artwork picture)
 {
-    const QImage image(qt::artworkPath(picture));
+    const QImage image = qt::artworkImage(picture);
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                          : kImageFormat);
 }
@@ -280,7 +281,7 @@ class QtWindow : public Window {
         // the task bar by its state.
         form->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         platform::hideTaskBarButton(form);
-        form->setWindowIcon(QIcon(qt::artworkPath(icon)));
+        form->setWindowIcon(QIcon(QPixmap::fromImage(qt::artworkImage(icon))));
         form->move(x, y);
     }
     ~QtWindow() override
