@@ -144,6 +144,10 @@ make_prefix() {
   wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d '' /f 9>&- \
     >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f 9>&- >/dev/null 2>&1
+  # The tests' X server has no window manager. Windows Wine hands to one wait
+  # for it in vain: 2 s on every unmap, and 10 s more while the desktop tries
+  # the task bar's services, for every program that shows a window.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f 9>&- >/dev/null 2>&1
   touch "$WINEPREFIX/.quenby-ready"
 }
 

@@ -17,7 +17,7 @@ ctest --test-dir "$build" --output-on-failure --no-tests=error -j"${CTEST_PARALL
 # The program on screen beside the Linux build, driven with real pointer and
 # key events from Linux: those tests live in the Linux build, when there is one.
 if [ -f build/CMakeCache.txt ]; then
-  cmake --build build -j"$(nproc)" --target windows_screen_tests
+  cmake --build build -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target windows_screen_tests
   ctest --test-dir build --output-on-failure -L windows --timeout 300 || status=$?
 fi
 # The tests' wineserver and X server end with it, now rather than a while later.

@@ -55,6 +55,23 @@ std::wstring textOf(HWND hwnd)
     return text;
 }
 
+namespace {
+
+// The message box of this process; other programs on the display show theirs.
+HWND boxOfThisProcess()
+{
+    for (HWND box = FindWindowExW(nullptr, nullptr, L"#32770", L"Quenby 2J"); box;
+         box = FindWindowExW(nullptr, box, L"#32770", L"Quenby 2J")) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(box, &process);
+        if (process == GetCurrentProcessId() && IsWindowVisible(box))
+            return box;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 MessageBoxAnswerer::MessageBoxAnswerer() : watcher([this] { watch(); }) {}
 
 MessageBoxAnswerer::~MessageBoxAnswerer()
@@ -75,8 +92,8 @@ MessageBoxAnswerer::Seen MessageBoxAnswerer::seen() const
 void MessageBoxAnswerer::watch()
 {
     while (!stop) {
-        HWND box = FindWindowW(L"#32770", L"Quenby 2J");
-        if (!box || !IsWindowVisible(box)) {
+        HWND box = boxOfThisProcess();
+        if (!box) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             continue;
         }

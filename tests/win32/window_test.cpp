@@ -222,6 +222,33 @@ TEST_F(WindowTest, OnePointerShapeOverTheWholeClientArea)
     }
 }
 
+TEST_F(WindowTest, FramePaintedWhileMinimizedIsShownOnceRestored)
+{
+    toolkit::PictureBox &panel = window->addPictureBox("Picture1", {0, 18, 162, 173}, false);
+    window->show();
+    window->minimize();
+    win32_test::settle(window->handle());
+    EXPECT_TRUE(IsIconic(window->handle()));
+    PatBlt(panel.deviceContext(), 0, 0, 162, 173, BLACKNESS);
+    panel.repaint();
+    ShowWindow(window->handle(), SW_RESTORE);
+    win32_test::settle(window->handle());
+    HDC screen = GetDC(window->handle());
+    EXPECT_EQ(pixelAt(screen, 80, 100), RGB(0, 0, 0));
+    ReleaseDC(window->handle(), screen);
+}
+
+TEST_F(WindowTest, CloseCommandOfTheSystemRunsTheUnloadHandler)
+{
+    int unloads = 0;
+    window->onUnload([&] { ++unloads; });
+    window->show();
+    SendMessageW(window->handle(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(unloads, 1);
+    window->unload();
+    EXPECT_EQ(unloads, 2);
+}
+
 TEST_F(WindowTest, TimerTicksOnTheWindowAndIsNeverReentered)
 {
     int ticks = 0, inside = 0, deepest = 0;
