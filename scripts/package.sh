@@ -34,7 +34,8 @@ debian_package() {
   echo "$dist/$(basename "$deb")"
 }
 
-# The Windows program, cross-built with mingw-w64, as a zip to unpack anywhere.
+# The Windows program, cross-built with mingw-w64, as a zip to unpack anywhere:
+# dist/quenby-<version>-win64.zip.
 windows_zip() {
   bash scripts/package-windows.sh
 }
