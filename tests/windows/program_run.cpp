@@ -4,7 +4,6 @@
 #include <atomic>
 #include <set>
 #include <sstream>
-#include <thread>
 
 namespace windows_test {
 namespace {
@@ -131,19 +130,25 @@ ProgramRun runProgram(const RunOptions &options)
         return run;
     }
 
-    std::thread reader([&] {
-        if (!errRead)
-            return;
-        char buffer[4096];
-        DWORD got = 0;
-        while (ReadFile(errRead, buffer, sizeof buffer, &got, nullptr) && got > 0)
-            run.err.append(buffer, got);
-    });
+    // The pipe is read only as far as it holds bytes: a process Wine starts
+    // for the program (its desktop) inherits the program's standard error
+    // and keeps the pipe open long after the program has ended.
+    auto drain = [&] {
+        DWORD available = 0;
+        while (errRead && PeekNamedPipe(errRead, nullptr, 0, nullptr, &available, nullptr) && available > 0) {
+            std::string chunk(available, '\0');
+            DWORD got = 0;
+            if (!ReadFile(errRead, chunk.data(), available, &got, nullptr) || got == 0)
+                break;
+            run.err.append(chunk.data(), got);
+        }
+    };
 
     std::set<HWND> seen;
     BoxSearch search{process.dwProcessId, &seen, &run.boxes};
     const ULONGLONG deadline = GetTickCount64() + RUN_LIMIT_MS;
     while (WaitForSingleObject(process.hProcess, 50) == WAIT_TIMEOUT) {
+        drain();
         EnumWindows(answerBox, reinterpret_cast<LPARAM>(&search));
         if (GetTickCount64() > deadline) {
             run.timedOut = true;
@@ -155,7 +160,8 @@ ProgramRun runProgram(const RunOptions &options)
     GetExitCodeProcess(process.hProcess, &run.exitStatus);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    reader.join();
+    // What the program wrote before it ended is in the pipe by now.
+    drain();
     if (errRead)
         CloseHandle(errRead);
     return run;
