@@ -29,6 +29,12 @@ function(quenby_windows_program target)
   add_dependencies(${target} quenby_sounds)
 endfunction()
 
+# What keeps Wine's desktop up between the tests (the runner starts it).
+if(BUILD_TESTING)
+  add_executable(wine_desktop_holder ${CMAKE_CURRENT_LIST_DIR}/wine_desktop_holder.cpp)
+  target_link_options(wine_desktop_holder PRIVATE -municode -mwindows)
+endif()
+
 # The Wine prefix the tests run in is made by the build, so that listing the
 # tests when CTest starts never waits for it.
 if(BUILD_TESTING)

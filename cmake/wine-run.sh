@@ -160,6 +160,17 @@ start_system_processes() {
   wine net start RpcSs </dev/null >/dev/null 2>&1 9>&- || true
 }
 
+# Keeps the desktop up between programs, so that each does not start it
+# again (and wait for it) with its own standard output; the build makes it.
+holder_file=$state/holder
+hold_desktop() {
+  local holder=$state/../bin/wine_desktop_holder.exe
+  [ -f "$holder" ] || return 0
+  [ -s "$holder_file" ] && kill -0 "$(cat "$holder_file")" 2>/dev/null && return 0
+  wine "$holder" </dev/null >/dev/null 2>&1 9>&- &
+  echo $! >"$holder_file"
+}
+
 {
   flock 9
   if [ -n "$locale_name" ] && [ "$(LC_ALL=$locale_name locale charmap 2>/dev/null)" != UTF-8 ]; then
@@ -179,6 +190,7 @@ start_system_processes() {
   export DISPLAY=${DISPLAY:-$(cat "$display_file")}
   [ -e "$WINEPREFIX/.quenby-ready" ] || make_prefix
   [ -z "$fresh_server" ] || start_system_processes
+  [ -n "$prepare_only" ] || hold_desktop
 } 9>"$state/lock"
 
 if [ -n "$prepare_only" ]; then

@@ -1,5 +1,8 @@
 #include "support/x_server.h"
 
+#include <sstream>
+#include <thread>
+
 XServer::XServer()
 {
     if (findProgram("Xvfb").empty())
@@ -31,4 +34,31 @@ std::optional<std::string> XServer::run(const std::vector<std::string> &argv,
                                         std::chrono::milliseconds limit) const
 {
     return runTool(argv, environment(), limit);
+}
+
+std::ostream &operator<<(std::ostream &out, const ScreenPoint &p)
+{
+    return out << p.x << "," << p.y;
+}
+
+std::optional<ScreenPoint> XServer::windowAt(const std::string &title, std::chrono::milliseconds limit) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        const auto shell = run({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$",
+                                "getwindowgeometry", "--shell"});
+        if (shell && shell->find("X=") != std::string::npos) {
+            ScreenPoint p;
+            std::istringstream lines(*shell);
+            for (std::string line; std::getline(lines, line);) {
+                if (line.rfind("X=", 0) == 0)
+                    p.x = std::stoi(line.substr(2));
+                if (line.rfind("Y=", 0) == 0)
+                    p.y = std::stoi(line.substr(2));
+            }
+            return p;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return std::nullopt;
 }

@@ -4,7 +4,19 @@
 
 #include "support/processes.h"
 
+#include <chrono>
 #include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+// A point on the X server's screen.
+struct ScreenPoint {
+    int x = 0, y = 0;
+    bool operator==(const ScreenPoint &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const ScreenPoint &p);
 
 class XServer {
   public:
@@ -24,6 +36,11 @@ class XServer {
     // or nothing when it failed or ran past `limit`.
     std::optional<std::string> run(const std::vector<std::string> &argv,
                                    std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+
+    // The top-left corner of the shown window named `title`, once it is on
+    // the screen within `limit`.
+    std::optional<ScreenPoint> windowAt(const std::string &title,
+                                        std::chrono::milliseconds limit = std::chrono::seconds(15)) const;
 
   private:
     // The session's runtime folder for what runs on this display, so that

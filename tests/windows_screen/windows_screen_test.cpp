@@ -20,15 +20,7 @@ const char *const goodPage = "<html>\r\n<img src=photo.gif usemap=#photo border=
                              "<AREA SHAPE=rect COORDS=81,0,161,40 href=b.html>\r\n</map>\r\n";
 const int sourceX = 500, sourceY = 400;
 
-struct Point {
-    int x = 0, y = 0;
-    bool operator==(const Point &) const = default;
-};
-
-std::ostream &operator<<(std::ostream &out, const Point &p)
-{
-    return out << p.x << "," << p.y;
-}
+using Point = ScreenPoint;
 
 int differingPixels(const QImage &a, const QImage &b)
 {
@@ -82,27 +74,9 @@ class WindowsOnScreen : public testing::Test {
         return env;
     }
 
-    // The top-left corner of the shown window named `title`, once it is on the screen.
-    std::optional<Point> windowAt(const std::string &title, std::chrono::milliseconds limit = 60s) const
+    std::optional<ScreenPoint> windowAt(const std::string &title, std::chrono::milliseconds limit = 60s) const
     {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            const auto shell = server->run({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$",
-                                            "getwindowgeometry", "--shell"});
-            if (shell && shell->find("X=") != std::string::npos) {
-                Point p;
-                std::istringstream lines(*shell);
-                for (std::string line; std::getline(lines, line);) {
-                    if (line.rfind("X=", 0) == 0)
-                        p.x = std::stoi(line.substr(2));
-                    if (line.rfind("Y=", 0) == 0)
-                        p.y = std::stoi(line.substr(2));
-                }
-                return p;
-            }
-            std::this_thread::sleep_for(100ms);
-        }
-        return std::nullopt;
+        return server->windowAt(title, limit);
     }
 
     // Starts quenby.exe without an argument in the test's folder and waits for its window.

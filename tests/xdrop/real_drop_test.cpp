@@ -19,9 +19,7 @@ const char *const goodPage = "<html>\r\n<img src=photo.gif usemap=#photo border=
 // Where the drag source's window sits on the screen, clear of the program's.
 const int sourceX = 500, sourceY = 400;
 
-struct Point {
-    int x = 0, y = 0;
-};
+using Point = ScreenPoint;
 
 class RealDrop : public testing::Test {
   protected:
@@ -35,28 +33,7 @@ class RealDrop : public testing::Test {
 
     std::string map(const std::string &name) const { return folder.write(name, goodMap).string(); }
 
-    // The top-left corner of the shown window named `title`, once it is on the screen.
-    std::optional<Point> windowAt(const std::string &title)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + 15s;
-        while (std::chrono::steady_clock::now() < deadline) {
-            const auto shell = server->run({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$",
-                                            "getwindowgeometry", "--shell"});
-            if (shell && shell->find("X=") != std::string::npos) {
-                Point p;
-                std::istringstream lines(*shell);
-                for (std::string line; std::getline(lines, line);) {
-                    if (line.rfind("X=", 0) == 0)
-                        p.x = std::stoi(line.substr(2));
-                    if (line.rfind("Y=", 0) == 0)
-                        p.y = std::stoi(line.substr(2));
-                }
-                return p;
-            }
-            std::this_thread::sleep_for(100ms);
-        }
-        return std::nullopt;
-    }
+    std::optional<ScreenPoint> windowAt(const std::string &title) const { return server->windowAt(title); }
 
     // Starts the program without an argument and waits for its window.
     std::unique_ptr<Child> startProgram()
