@@ -167,8 +167,12 @@ hold_desktop() {
   local holder=$state/../bin/wine_desktop_holder.exe
   [ -f "$holder" ] || return 0
   [ -s "$holder_file" ] && kill -0 "$(cat "$holder_file")" 2>/dev/null && return 0
-  wine "$holder" </dev/null >/dev/null 2>&1 9>&- &
-  echo $! >"$holder_file"
+  # Started from a subshell whose own output is already elsewhere: a
+  # background job would otherwise keep this program's output open.
+  (
+    wine "$holder" &
+    echo $! >"$holder_file"
+  ) </dev/null >/dev/null 2>&1 9>&-
 }
 
 {
