@@ -167,12 +167,16 @@ hold_desktop() {
   local holder=$state/../bin/wine_desktop_holder.exe
   [ -f "$holder" ] || return 0
   [ -s "$holder_file" ] && kill -0 "$(cat "$holder_file")" 2>/dev/null && return 0
-  # Started from a subshell whose own output is already elsewhere: a
-  # background job would otherwise keep this program's output open.
+  # It outlives this program, so it must hold none of the files its caller
+  # gave it: CTest waits for every copy of what it gave a test to be closed.
   (
+    for fd in /proc/self/fd/*; do
+      fd=${fd##*/}
+      [ "$fd" -gt 2 ] 2>/dev/null && eval "exec $fd>&-" 2>/dev/null
+    done
     wine "$holder" &
     echo $! >"$holder_file"
-  ) </dev/null >/dev/null 2>&1 9>&-
+  ) </dev/null >/dev/null 2>&1
 }
 
 {
