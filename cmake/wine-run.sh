@@ -176,6 +176,9 @@ hold_desktop() {
     done
     wine "$holder" &
     echo $! >"$holder_file"
+    # The desktop is up, started without the caller's files, before the
+    # caller's program could start it with them.
+    wine rundll32.exe user32.dll,GetDesktopWindow || true
   ) </dev/null >/dev/null 2>&1
 }
 

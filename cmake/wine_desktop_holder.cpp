@@ -43,7 +43,9 @@ bool anotherProgramRuns()
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
-    // A message queue puts this thread on the desktop.
+    // Asking for the desktop's window starts the desktop process from here,
+    // with none of a test's files; a message queue keeps this thread on it.
+    GetDesktopWindow();
     MSG msg;
     PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);
     constexpr DWORD idleLimitMs = 60000;
