@@ -201,7 +201,11 @@ hold_desktop() {
   export DISPLAY=${DISPLAY:-$(cat "$display_file")}
   [ -e "$WINEPREFIX/.quenby-ready" ] || make_prefix
   [ -z "$fresh_server" ] || start_system_processes
-  [ -n "$prepare_only" ] || hold_desktop
+  # Listing a program's tests must be quick, and shows no window.
+  case " $* " in
+  *" --gtest_list_tests "*) ;;
+  *) [ -n "$prepare_only" ] || hold_desktop ;;
+  esac
 } 9>"$state/lock"
 
 if [ -n "$prepare_only" ]; then
