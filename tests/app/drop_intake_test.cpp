@@ -3,6 +3,7 @@
 // each drop's names into List1 and Text1 and converts the last file.
 #include "convert/messages.h"
 #include "drag_events.h"
+#include "support/example_map.h"
 #include "window_harness.h"
 
 #include <QMessageBox>
@@ -13,14 +14,14 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const char *const goodMap = "#\n#$ 'photo.gif'\nrect a.html 0,0 80,40\nrect b.html 81,0 161,40\n";
-constexpr std::size_t goodPageSize = 188;
+const std::size_t goodPageSize = std::string_view(goodPage).size();
 // Over the panel, where a user lets go of the files.
 const QPoint onThePanel{81, 100};
 

@@ -1,6 +1,7 @@
 // Start-up, the hidden controls and the conversion chain, through the real widgets.
 #include "convert/messages.h"
 #include "message_box_watch.h"
+#include "support/example_map.h"
 #include "window_harness.h"
 
 #include <QTest>
@@ -11,8 +12,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const char *const goodMap = "#\n#$ 'photo.gif'\nrect a.html 0,0 80,40\nrect b.html 81,0 161,40\n";
 
 void showAndActivate(Form1 &form)
 {

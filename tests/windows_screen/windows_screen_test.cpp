@@ -2,6 +2,7 @@
 // files dropped on it from an X drag source, its title strip dragged and its
 // buttons reached with real pointer and key events, its first picture beside
 // the Linux build's. Skipped until the Windows build exists.
+#include "support/example_map.h"
 #include "support/x_server.h"
 
 #include <QImage>
@@ -14,10 +15,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const char *const goodMap = "#\n#$ 'photo.gif'\nrect a.html 0,0 80,40\nrect b.html 81,0 161,40\n";
-const char *const goodPage = "<html>\r\n<img src=photo.gif usemap=#photo border=0 alt=photo>\r\n\r\n"
-                             "<MAP NAME=photo>\r\n<AREA SHAPE=rect COORDS=0,0,80,40 href=a.html>\r\n"
-                             "<AREA SHAPE=rect COORDS=81,0,161,40 href=b.html>\r\n</map>\r\n";
 const int sourceX = 500, sourceY = 400;
 
 using Point = ScreenPoint;

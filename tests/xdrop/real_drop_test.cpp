@@ -1,6 +1,7 @@
 // Real drops between two processes on an X server of the test's own: our drag
 // source drags files onto the built program's window, driven by xdotool as a
 // user drives the mouse. No window manager is needed for the drag protocol.
+#include "support/example_map.h"
 #include "support/x_server.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const char *const goodMap = "#\n#$ 'photo.gif'\nrect a.html 0,0 80,40\nrect b.html 81,0 161,40\n";
-const char *const goodPage = "<html>\r\n<img src=photo.gif usemap=#photo border=0 alt=photo>\r\n\r\n"
-                             "<MAP NAME=photo>\r\n<AREA SHAPE=rect COORDS=0,0,80,40 href=a.html>\r\n"
-                             "<AREA SHAPE=rect COORDS=81,0,161,40 href=b.html>\r\n</map>\r\n";
 // Where the drag source's window sits on the screen, clear of the program's.
 const int sourceX = 500, sourceY = 400;
 
