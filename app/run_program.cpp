@@ -2,15 +2,13 @@
 
 #include "app/form1.h"
 #include "convert/messages.h"
-
-#include <cstdio>
+#include "toolkit/standard_error.h"
 
 int runProgram()
 {
     const std::string commandLine = toolkit::commandLineText();
     if (commandLine.empty() && !toolkit::attended()) {
-        const std::string usage = quenby::msg::usageWithoutDisplay();
-        std::fprintf(stderr, "%s\n", usage.c_str());
+        toolkit::writeToStandardError(quenby::msg::usageWithoutDisplay());
         return toolkit::EXIT_USAGE;
     }
     Form1 form(commandLine);

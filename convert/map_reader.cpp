@@ -4,8 +4,10 @@
 #include "convert/messages.h"
 #include "convert/system.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
+#include <string_view>
 #include <vector>
 
 namespace quenby {
@@ -27,6 +29,21 @@ class LineReader {
         }
         return at < end;
     }
+
+    // The file's first bytes, up to `count` of them, however the source splits
+    // its reads; asked before any line is taken.
+    std::string_view beginning(std::size_t count)
+    {
+        while (end < count && !ended) {
+            const std::size_t got = source.read(block.data() + end, block.size() - end, error);
+            end += got;
+            ended = got == 0;
+        }
+        return {block.data(), std::min(end, count)};
+    }
+
+    // Leaves out `count` bytes of the beginning.
+    void skip(std::size_t count) { at += count; }
 
     // The next line without its line end: LF, CR LF, or a CR that ends the file.
     std::string next()
@@ -58,9 +75,33 @@ class LineReader {
     std::size_t end = 0;
 };
 
+// A UTF-16 file reads as bytes with NULs between its characters: a mark at
+// the start, or the NUL pattern of two ASCII characters where the mark was left out.
+bool looksLikeUtf16(std::string_view start)
+{
+    if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF"))
+        return true;
+    if (start.size() < 4)
+        return false;
+    const auto asciiUnit = [&](std::size_t at, std::size_t nul) {
+        const auto byte = static_cast<unsigned char>(start[at]);
+        return start[nul] == '\0' && byte != 0 && byte < 0x80;
+    };
+    return (asciiUnit(0, 1) && asciiUnit(2, 3)) || (asciiUnit(1, 0) && asciiUnit(3, 2));
+}
+
+// Editors that save UTF-8 with a byte-order mark put it before line 1; it is
+// no part of the line, so a header behind it still begins the line.
+constexpr std::string_view UTF8_MARK = "\xEF\xBB\xBF";
+
 void readLines(MapSource &source, const std::string &path, WorkingState &state)
 {
     LineReader reader(source);
+    const std::string_view start = reader.beginning(4);
+    if (looksLikeUtf16(start))
+        throw Failure(msg::mapIsUtf16(path));
+    if (start.starts_with(UTF8_MARK))
+        reader.skip(UTF8_MARK.size());
     int lineIndex = 0;
     int stagingIndex = 0;
     while (reader.hasMore()) {

@@ -1,9 +1,12 @@
 #include "convert/messages.h"
 
 #include "convert/system.h"
+#include "util/utf8.h"
 
 namespace quenby::msg {
 namespace {
+
+constexpr const char *MEMORY_SHORT = "メモリが足りません";
 
 // Cuts fall between characters, not inside one, so that text in UTF-8 still
 // decodes; a byte that is no part of a longer character is a place to cut too.
@@ -50,34 +53,6 @@ std::string shortenedPath(const std::string &path)
     return path.substr(0, cutBackward(path, head)) + "…" + path.substr(cutForward(path, path.size() - tail));
 }
 
-// The length of the well-formed UTF-8 character that begins at `at`, or 0.
-std::size_t utf8Length(const std::string &text, std::size_t at)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF; // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size() || byte(at + 1) < low || byte(at + 1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if ((byte(at + i) & 0xC0) != 0x80)
-            return 0;
-    return length;
-}
-
 std::string hex(unsigned value, int digits)
 {
     static const char digitsOf[] = "0123456789ABCDEF";
@@ -88,15 +63,17 @@ std::string hex(unsigned value, int digits)
 }
 
 // Controls become escapes that show what they are: \0, \t, \n, \r, \xHH for
-// the other C0 bytes and DEL, \u0080 to \u009F for a C1 character. Everything
-// else stays as it is, invalid UTF-8 included, and is shown as it decodes.
+// the other C0 bytes and DEL, \u0080 to \u009F for a C1 character. A byte
+// that is no part of well-formed UTF-8 is \xHH too: passed on raw, 0x9B or
+// 0x9D would act as a control on a terminal that reads bytes as Latin-1, and
+// text after it might not decode at all. Everything else stays as it is.
 std::string visible(const std::string &text)
 {
     std::string shown;
     shown.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
         const auto byte = static_cast<unsigned char>(text[at]);
-        if (const std::size_t length = utf8Length(text, at)) {
+        if (const std::size_t length = byte >= 0x80 ? utf8::characterLength(text, at) : 0) {
             const auto second = static_cast<unsigned char>(text[at + 1]);
             if (byte == 0xC2 && second <= 0x9F)
                 shown += "\\u00" + hex(second, 2);
@@ -113,7 +90,7 @@ std::string visible(const std::string &text)
             shown += "\\n";
         else if (byte == '\r')
             shown += "\\r";
-        else if (byte < 0x20 || byte == 0x7F)
+        else if (byte < 0x20 || byte >= 0x7F)
             shown += "\\x" + hex(byte, 2);
         else
             shown += static_cast<char>(byte);
@@ -165,7 +142,7 @@ std::string reason(int errorCode)
     case Reason::ioError:
         return "入出力エラーです";
     case Reason::outOfMemory:
-        return "メモリが足りません";
+        return MEMORY_SHORT;
     case Reason::fileTooBig:
         return "ファイルの大きさの上限を超えます";
     case Reason::linkLoop:
@@ -252,7 +229,19 @@ std::string cannotReadMap(const std::string &path, int errorCode)
 
 std::string outOfMemory(const std::string &path)
 {
-    return "エラー: マップファイル" + quotedPath(path) + "を変換するにはメモリが足りません。";
+    return "エラー: マップファイル" + quotedPath(path) + "を変換するには" + MEMORY_SHORT + "。";
+}
+
+std::string unexpectedOutOfMemory()
+{
+    return unexpected(MEMORY_SHORT);
+}
+
+std::string mapIsUtf16(const std::string &path)
+{
+    return "エラー: マップファイル" + quotedPath(path) +
+           "は UTF-16 で保存されているので読み込めません。UTF-8（BOM 付きでも可）、Shift_JIS、EUC-JP "
+           "など、英数字を ASCII のまま書く文字コードで保存し直してください。";
 }
 
 std::string tooManyLines(const std::string &path, int limit)
@@ -329,6 +318,19 @@ std::string tooManyDroppedFiles(int dropped, int limit)
 {
     return "エラー: 一度にドロップできるファイルは " + std::to_string(limit) + " 個までです（" +
            std::to_string(dropped) + " 個ドロップされました）。";
+}
+
+std::string droppedNameTooLong(const std::string &name, std::size_t length, std::size_t limit)
+{
+    return "エラー: ドロップされたファイルの名前" + quotedPath(name) + "は " + std::to_string(length) +
+           " バイトあり、受け取れる " + std::to_string(limit) +
+           " バイトを超えるので、変換しません（途中で切ると別のファイルを指しかねません）。";
+}
+
+std::string droppedNameHoldsNul(const std::string &name)
+{
+    return "エラー: ドロップされたファイルの名前" + quotedPath(name) +
+           "には NUL 文字（\\0）が入っているので、変換しません（そこで切ると別のファイルを指しかねません）。";
 }
 
 std::string counterOverflow(const std::string &counterName)

@@ -1,6 +1,7 @@
 // Every text the program shows the user, in one place (UTF-8).
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace quenby::msg {
@@ -74,6 +75,10 @@ std::string mapIsAFolder(const std::string &path);
 std::string notARegularFile(const std::string &path);
 std::string cannotReadMap(const std::string &path, int errorCode);
 std::string outOfMemory(const std::string &path);
+// A failure to allocate that no step named: the unexpected-failure text around the memory reason.
+std::string unexpectedOutOfMemory();
+// The map file is in UTF-16 (a byte-order mark, or NUL bytes between its first characters).
+std::string mapIsUtf16(const std::string &path);
 std::string tooManyLines(const std::string &path, int limit);
 std::string tooManyRectangles(const std::string &path, int lineNumber, int limit);
 std::string tooFewSpaces(const std::string &path, int lineNumber, const std::string &line);
@@ -87,6 +92,10 @@ std::string pageNotARegularFile(const std::string &outPath);
 std::string pageIsTheMapFile(const std::string &outPath, const std::string &mapPath);
 std::string pageLinkLoops(const std::string &outPath);
 std::string tooManyDroppedFiles(int dropped, int limit);
+// A dropped name of `length` bytes, longer than the `limit` bytes a name may have.
+std::string droppedNameTooLong(const std::string &name, std::size_t length, std::size_t limit);
+// A dropped name holds a NUL, after which the system would read another file's name.
+std::string droppedNameHoldsNul(const std::string &name);
 std::string counterOverflow(const std::string &counterName);
 std::string unexpected(const std::string &what);
 

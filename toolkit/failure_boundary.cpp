@@ -2,9 +2,9 @@
 
 #include "convert/failure.h"
 #include "convert/messages.h"
+#include "toolkit/standard_error.h"
 #include "toolkit/toolkit.h"
 
-#include <cstdio>
 #include <new>
 
 namespace toolkit {
@@ -14,7 +14,7 @@ std::string failureMessage(const std::exception &failure)
     if (dynamic_cast<const quenby::Failure *>(&failure))
         return failure.what();
     if (dynamic_cast<const std::bad_alloc *>(&failure))
-        return quenby::msg::unexpected("メモリが足りません");
+        return quenby::msg::unexpectedOutOfMemory();
     return quenby::msg::unexpected(failure.what());
 }
 
@@ -25,10 +25,7 @@ std::string unknownFailureMessage()
 
 void reportFailure(const std::string &message)
 {
-    // Written whole: a byte the message quotes must not cut it short.
-    std::fwrite(message.data(), 1, message.size(), stderr);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
+    writeToStandardError(message);
     if (attended())
         messageBox(message);
 }

@@ -128,3 +128,68 @@ TEST(MapReader, FilesThatCannotBeRead)
         EXPECT_TRUE(failsWith([&] { quenby::readMapFile(path, state); }, {"「" + path + "」"}));
     }
 }
+
+TEST(MapReader, AUtf8MarkAtTheStartIsNoPartOfLine1)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    struct Case {
+        const char *name;
+        std::string text;
+        std::vector<std::string> expectedLines;
+    };
+    const Case cases[] = {
+        {"before the header", mark + "#\n'a.gif'\n", {"#", "'a.gif'"}},
+        {"with CR LF", mark + "#\r\nr a 1,2 3,4\r\n", {"#", "r a 1,2 3,4"}},
+        {"alone", mark, {}},
+        {"before a line end", mark + "\n#\n", {"", "#"}},
+        {"a second mark stays", mark + mark + "#\n", {mark + "#"}},
+        {"a mark on line 2 stays", "#\n" + mark + "'a.gif'\n", {"#", mark + "'a.gif'"}},
+        {"half a mark stays", "\xEF\xBB#\n", {"\xEF\xBB#"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // In blocks of one byte, the mark is split over three reads.
+        for (const std::size_t block : {std::size_t{1}, std::size_t{7}}) {
+            WorkingState state;
+            TextSource source(c.text, block);
+            quenby::readMapFrom(source, "t.map", state);
+            for (std::size_t i = 0; i < c.expectedLines.size(); ++i)
+                EXPECT_EQ(state.mapLines[i], c.expectedLines[i]) << "line " << i << ", blocks of " << block;
+            EXPECT_EQ(state.mapLines[c.expectedLines.size()], "") << "blocks of " << block;
+        }
+    }
+}
+
+TEST(MapReader, AUtf16FileIsNamedAsSuchAndOther8BitFilesAreRead)
+{
+    struct Case {
+        const char *name;
+        std::string text;
+    };
+    const Case utf16[] = {
+        {"little-endian with its mark", "\xFF\xFE#\0 \0m\0a\0p\0\r\0\n\0"s},
+        {"big-endian with its mark", "\xFE\xFF\0#\0 \0m\0a\0p\0\r\0\n"s},
+        {"little-endian without a mark", "#\0\r\0\n\0'\0a\0"s},
+        {"big-endian without a mark", "\0#\0\r\0\n\0'\0a"s},
+        {"only the mark", "\xFF\xFE"s},
+    };
+    for (const Case &c : utf16) {
+        SCOPED_TRACE(c.name);
+        WorkingState state;
+        EXPECT_TRUE(
+            failsWith([&] { readMapText(c.text, state, "u.map"); }, {"「u.map」", "UTF-16", "UTF-8"}));
+    }
+    // One NUL among the first characters is no pattern: the bytes are read as they stand.
+    const Case eightBit[] = {
+        {"a NUL after the header", "#\0x\n"s},
+        {"three bytes", "#\0x"s},
+        {"Latin-1 y with diaeresis", "\xFF#\n"s},
+        {"two NULs", "\0\0\0\0"s},
+    };
+    for (const Case &c : eightBit) {
+        SCOPED_TRACE(c.name);
+        WorkingState state;
+        readMapText(c.text, state);
+        EXPECT_EQ(state.mapLines[0], c.text.substr(0, c.text.find('\n')));
+    }
+}

@@ -12,6 +12,36 @@ bool continuesCharacter(char byte)
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
+// Well-formed UTF-8 by the standard's table of byte ranges, written apart from
+// the messages' own decoder so that a fault in it is not repeated here.
+bool isUtf8(const std::string &text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const auto b = [&](std::size_t i) {
+            return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+        };
+        const unsigned lead = b(at);
+        const auto in = [](unsigned v, unsigned lo, unsigned hi) { return v >= lo && v <= hi; };
+        std::size_t length = 0;
+        if (lead < 0x80)
+            length = 1;
+        else if (in(lead, 0xC2, 0xDF) && in(b(at + 1), 0x80, 0xBF))
+            length = 2;
+        else if (lead == 0xE0   ? in(b(at + 1), 0xA0, 0xBF)
+                 : lead == 0xED ? in(b(at + 1), 0x80, 0x9F)
+                                : in(lead, 0xE1, 0xEF) && in(b(at + 1), 0x80, 0xBF))
+            length = in(b(at + 2), 0x80, 0xBF) ? 3 : 0;
+        else if (lead == 0xF0   ? in(b(at + 1), 0x90, 0xBF)
+                 : lead == 0xF4 ? in(b(at + 1), 0x80, 0x8F)
+                                : in(lead, 0xF1, 0xF3) && in(b(at + 1), 0x80, 0xBF))
+            length = in(b(at + 2), 0x80, 0xBF) && in(b(at + 3), 0x80, 0xBF) ? 4 : 0;
+        if (length == 0)
+            return false;
+        at += length;
+    }
+    return true;
+}
+
 std::string repeated(const std::string &piece, int times)
 {
     std::string text;
@@ -51,7 +81,7 @@ TEST(Messages, AnOrdinaryPathIsShownWhole)
     EXPECT_NE(quenby::msg::cannotOpenMap(path, ENOENT).find("「" + path + "」"), std::string::npos);
 }
 
-TEST(Messages, ControlCharactersAreShownAsEscapesAndNothingElseChanges)
+TEST(Messages, ControlCharactersAndBytesOutsideUtf8AreShownAsEscapesAndNothingElseChanges)
 {
     using namespace std::string_literals;
     struct Case {
@@ -66,7 +96,17 @@ TEST(Messages, ControlCharactersAreShownAsEscapesAndNothingElseChanges)
         {"C1 written in UTF-8", "\xc2\x80\xc2\x9b\xc2\x9f", "\\u0080\\u009B\\u009F"},
         {"UTF-8 beside the C1 range stays", "\xc2\xa0\xe3\x81\x82\xf0\x9f\x97\xba",
          "\xc2\xa0\xe3\x81\x82\xf0\x9f\x97\xba"},
-        {"invalid UTF-8 stays", "\xff\xfe\xe3\x81 \x9b", "\xff\xfe\xe3\x81 \x9b"},
+        // Raw, 0x9B and 0x9D would start a control sequence on a terminal that reads Latin-1.
+        {"lone bytes of the C1 range",
+         "a\x9b[2Jb\x9d"
+         "0;x\x07",
+         "a\\x9B[2Jb\\x9D0;x\\x07"},
+        {"bytes that never begin UTF-8", "\xff\xfe\xc0\xc1\xf5", "\\xFF\\xFE\\xC0\\xC1\\xF5"},
+        {"a character cut short, at the end and before ASCII", "\xe3\x81 \xe3\x81", "\\xE3\\x81 \\xE3\\x81"},
+        {"an overlong slash", "\xc0\xaf\xe0\x80\xaf", "\\xC0\\xAF\\xE0\\x80\\xAF"},
+        {"a surrogate and a code point past U+10FFFF", "\xed\xa0\x80\xf4\x90\x80\x80",
+         "\\xED\\xA0\\x80\\xF4\\x90\\x80\\x80"},
+        {"Shift_JIS bytes", "\x83\x7d\x83\x62", "\\x83}\\x83b"},
         {"a backslash stays", "C:\\maps", "C:\\maps"},
     };
     for (const auto &c : cases) {
@@ -74,7 +114,7 @@ TEST(Messages, ControlCharactersAreShownAsEscapesAndNothingElseChanges)
         EXPECT_EQ(quenby::msg::quoted(c.text), "「" + c.shown + "」");
     }
     // Every text a message quotes goes the same way: the path, the line, the picture's name.
-    const std::string hostile = "x\0\x1b[2J\xc2\x9b"s;
+    const std::string hostile = "x\0\x1b[2J\xc2\x9b\x9b"s;
     for (const std::string &message :
          {quenby::msg::tooFewSpaces(hostile, 3, hostile), quenby::msg::noPictureExtension(hostile, hostile),
           quenby::msg::cannotWritePage(hostile, ENOENT), quenby::msg::commandLineIs(hostile),
@@ -83,7 +123,8 @@ TEST(Messages, ControlCharactersAreShownAsEscapesAndNothingElseChanges)
         for (const char byte : message)
             EXPECT_FALSE(static_cast<unsigned char>(byte) < 0x20 || byte == 0x7f) << "a raw control byte";
         EXPECT_EQ(message.find("\xc2\x9b"), std::string::npos) << "a raw C1 character";
-        EXPECT_NE(message.find("x\\0\\x1B[2J\\u009B"), std::string::npos);
+        EXPECT_NE(message.find("x\\0\\x1B[2J\\u009B\\x9B"), std::string::npos);
+        EXPECT_TRUE(isUtf8(message)) << "a byte outside UTF-8";
     }
 }
 

@@ -1,10 +1,10 @@
 // Message boxes: modal, one OK button, no icon, the application title as caption.
 #include "convert/messages.h"
 #include "toolkit/qt/qt_binding.h"
+#include "toolkit/standard_error.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <cstdio>
 
 namespace toolkit {
 namespace {
@@ -25,9 +25,7 @@ void messageBox(const std::string &prompt)
 {
     if (!attendedBoxes) {
         // Nobody sees the box, so its prompt goes where somebody may read it.
-        std::fwrite(prompt.data(), 1, prompt.size(), stderr);
-        std::fputc('\n', stderr);
-        std::fflush(stderr);
+        writeToStandardError(prompt);
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(quenby::msg::APPLICATION_TITLE),

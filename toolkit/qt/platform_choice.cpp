@@ -3,6 +3,7 @@
 // with English text of its own when its platform cannot start.
 #include "convert/messages.h"
 #include "toolkit/qt/qt_binding.h"
+#include "toolkit/standard_error.h"
 
 #include <QByteArrayList>
 #include <cstdio>
@@ -107,8 +108,7 @@ QByteArray choosePlatform()
     if (platform.isEmpty()) {
         platform = "offscreen";
     } else if (!displayReachable(pluginOf(platform))) {
-        const std::string note = quenby::msg::runsWithoutWindowNote();
-        std::fprintf(stderr, "%s\n", note.c_str());
+        toolkit::writeToStandardError(quenby::msg::runsWithoutWindowNote());
         platform = "offscreen";
     } else if (chosen && *chosen) {
         return platform;
