@@ -38,10 +38,10 @@ class Converter {
         std::size_t inLeft = piece.size();
         char *out = buffer;
         std::size_t outLeft = sizeof buffer;
-        if (iconv(conversion, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0) {
-            iconv(conversion, nullptr, nullptr, nullptr, nullptr);
+        // A character the set lacks stops the conversion before it: the
+        // shift state stays that of the text so far, and is not reset.
+        if (iconv(conversion, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0)
             return false;
-        }
         text.append(buffer, out);
         return true;
     }

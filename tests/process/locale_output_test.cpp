@@ -1,0 +1,66 @@
+// The program's messages on standard error, read in the user's locale: in its
+// character set, with escapes where the set has no character.
+#include "support/processes.h"
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// `bytes` read in `set`, as UTF-8; nothing where they are not text of the set.
+std::optional<std::string> decoded(const std::string &bytes, const char *set)
+{
+    const iconv_t conversion = iconv_open("UTF-8", set);
+    if (conversion == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
+    std::string text(bytes.size() * 4 + 16, '\0');
+    auto *in = const_cast<char *>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    char *out = text.data();
+    std::size_t outLeft = text.size();
+    const bool whole = iconv(conversion, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+    iconv_close(conversion);
+    if (!whole)
+        return std::nullopt;
+    text.resize(text.size() - outLeft);
+    return text;
+}
+
+} // namespace
+
+TEST(LocaleOutput, MessagesComeInTheLocalesCharacterSet)
+{
+    TempFolder folder;
+    // The locale is made for the test, as a system may not have it; the folder LOCPATH names holds it.
+    const fs::path locales = folder.path() / "locale";
+    fs::create_directories(locales);
+    ASSERT_TRUE(
+        runTool({"localedef", "-c", "-i", "ja_JP", "-f", "EUC-JP", (locales / "ja_JP.EUC-JP").string()},
+                environmentWith({}), std::chrono::seconds(60)))
+        << "localedef could not make ja_JP.EUC-JP";
+    // A euro sign is no character of EUC-JP; the byte 0x9B is no part of UTF-8.
+    folder.write("地図€\x9b.map", "not a map\n'a.gif'\nrect a.html 1,2\n");
+
+    struct Case {
+        const char *locale;
+        const char *set;
+    };
+    const Case cases[] = {{"ja_JP.EUC-JP", "EUC-JP"}, {"C.UTF-8", "UTF-8"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.locale);
+        ProgramOptions options;
+        options.args = {"地図€\x9b.map"};
+        options.workingDirectory = folder.path();
+        options.extraEnv = {{"LOCPATH", locales.string()}, {"LC_ALL", c.locale}};
+        const ProgramRun run = runProgram(options);
+        EXPECT_EQ(run.exitStatus, 1);
+        const std::optional<std::string> text = decoded(run.err, c.set);
+        ASSERT_TRUE(text) << "not " << c.set << ": " << run.err;
+        EXPECT_EQ(*text, "エラー: マップファイル「地図" +
+                             std::string(c.set == std::string("UTF-8") ? "€" : "\\u20AC") +
+                             "\\x9B.map」の 3 行目の矩形は、形・リンク・左上・右下を空白 1 "
+                             "つずつで区切ってください（空白が 3 つありません）: 「rect a.html 1,2」\n");
+    }
+}
