@@ -3,17 +3,30 @@
 #include "convert/failure.h"
 #include "convert/messages.h"
 
+#include <algorithm>
 #include <array>
 
 namespace intake {
 namespace {
 
+// The name whole, or a failure: a name cut to the buffer, or cut at a NUL it
+// holds, may be the name of another file, which would then be converted.
 std::string nameAt(platform::HDROP drop, platform::UINT index)
 {
+    const platform::UINT length = platform::DragQueryFileA(drop, index, nullptr, 0);
+    if (length >= NAME_BUFFER_SIZE) {
+        // Asked whole only for the message, which names the file.
+        std::string whole(std::size_t{length} + 1, '\0');
+        whole.resize(platform::DragQueryFileA(drop, index, whole.data(), length + 1));
+        throw quenby::Failure(quenby::msg::droppedNameTooLong(whole, length, NAME_BUFFER_SIZE - 1));
+    }
     // A query that fails leaves the buffer all zero bytes, which reads as an empty name.
     std::string buffer(NAME_BUFFER_SIZE, '\0');
-    platform::DragQueryFileA(drop, index, buffer.data(), NAME_BUFFER_SIZE);
-    return buffer.substr(0, buffer.find('\0'));
+    const platform::UINT copied = platform::DragQueryFileA(drop, index, buffer.data(), NAME_BUFFER_SIZE);
+    const std::string name = buffer.substr(0, std::min<std::size_t>(copied, NAME_BUFFER_SIZE - 1));
+    if (name.find('\0') != std::string::npos)
+        throw quenby::Failure(quenby::msg::droppedNameHoldsNul(name));
+    return name;
 }
 
 } // namespace
@@ -24,10 +37,9 @@ void outDropFile(IntakeHost &host)
     const platform::UINT count = platform::DragQueryFileA(drop, platform::DRAG_QUERY_COUNT, nullptr, 0);
     std::array<std::string, DROP_NAME_COUNT> dropNames;
     for (platform::UINT i = 0; i < count; ++i) {
-        std::string name = nameAt(drop, i);
         if (i >= dropNames.size())
             throw quenby::Failure(quenby::msg::tooManyDroppedFiles(static_cast<int>(count), DROP_NAME_COUNT));
-        dropNames[i] = std::move(name);
+        dropNames[i] = nameAt(drop, i);
     }
     platform::DragFinish(drop);
     for (const std::string &name : dropNames) {

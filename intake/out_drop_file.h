@@ -12,7 +12,8 @@ inline constexpr int DROP_NAME_COUNT = 11;
 inline constexpr platform::UINT NAME_BUFFER_SIZE = 2048;
 
 // Reads the drop in the host's drop handle. Throws quenby::Failure for a drop
-// of more than DROP_NAME_COUNT files, before the drop is released and before
+// of more than DROP_NAME_COUNT files, and for a name that does not fit the
+// buffer whole or that holds a NUL, before the drop is released and before
 // any name is posted. Posting stops at the first empty name.
 void outDropFile(IntakeHost &host);
 

@@ -18,6 +18,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -43,17 +44,42 @@ std::uint32_t messageTime()
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
+// A file URI's host names this machine where it is empty, "localhost", or the
+// machine's own host name, which some file managers write (RFC 8089).
+bool namesThisMachine(const QString &host)
+{
+    if (host.isEmpty() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0)
+        return false;
+    return host.compare(QString::fromLocal8Bit(name), Qt::CaseInsensitive) == 0;
+}
+
 // The name as the file system spells it. The URL's percent-encoding carries
 // the original bytes even where they are not valid UTF-8, which a detour
-// through QString would replace.
+// through QString would replace; a NUL it encodes stays, for the intake to refuse.
 std::string fileNameBytes(const QUrl &url)
 {
     QByteArray bytes;
-    if (url.host().isEmpty() || url.host() == QLatin1String("localhost"))
+    if (namesThisMachine(url.host()))
         bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
     else
         bytes = QFile::encodeName(url.toLocalFile());
     return bytes.toStdString();
+}
+
+// The URIs of a text/uri-list: one a line, and a line that begins with "#" is
+// a comment (RFC 2483), which Qt's own reading would take for a URI.
+QList<QUrl> urisOf(const QMimeData *mime)
+{
+    QList<QUrl> urls;
+    for (const QByteArray &line : mime->data(QStringLiteral("text/uri-list")).split('\n')) {
+        const QByteArray uri = line.trimmed();
+        if (!uri.isEmpty() && !uri.startsWith('#'))
+            urls.push_back(QUrl::fromEncoded(uri));
+    }
+    return urls;
 }
 
 // The names of a drag that carries local files and nothing else.
@@ -61,7 +87,7 @@ std::optional<std::vector<std::string>> localFileNames(const QMimeData *mime)
 {
     if (!mime || !mime->hasUrls())
         return std::nullopt;
-    const QList<QUrl> urls = mime->urls();
+    const QList<QUrl> urls = urisOf(mime);
     if (urls.isEmpty() ||
         !std::all_of(urls.begin(), urls.end(), [](const QUrl &u) { return u.isLocalFile(); }))
         return std::nullopt;

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -103,6 +104,46 @@ TEST_F(DropTargetTest, ADropPostsOneNotificationWhoseHandleOwnsTheNamesAsBytes)
         << "a released drop has no names";
 }
 
+TEST_F(DropTargetTest, ListsAsOtherFileManagersWriteThemGiveTheirLocalNames)
+{
+    using namespace std::string_literals;
+    DragAcceptFiles(hwnd, 1);
+    char host[256] = {};
+    ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
+    const QByteArray here(host), HERE = QByteArray(host).toUpper();
+    struct Case {
+        const char *name;
+        QByteArray uriList;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"this machine's host name", "file://" + here + "/maps/a.map\r\n", {"/maps/a.map"}},
+        {"the host name in capitals", "file://" + HERE + "/maps/a.map\r\n", {"/maps/a.map"}},
+        {"localhost", "file://localhost/maps/a%20b.map\r\n", {"/maps/a b.map"}},
+        {"another machine names its own path",
+         "file://elsewhere.invalid/maps/a.map\r\n",
+         {"//elsewhere.invalid/maps/a.map"}},
+        {"comment lines are skipped",
+         "# from a file manager\r\nfile:///maps/a.map\r\n#file:///b.map\r\n",
+         {"/maps/a.map"}},
+        {"lines ended by LF alone",
+         "file:///maps/a.map\nfile:///maps/b.map\n",
+         {"/maps/a.map", "/maps/b.map"}},
+        // Cut at the NUL, the name would be another file's: the intake refuses it whole.
+        {"a NUL stays in the name", "file:///maps/a.map%00zzz\r\n", {"/maps/a.map\0zzz"s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QMimeData mime;
+        mime.setData(QStringLiteral("text/uri-list"), c.uriList);
+        ASSERT_TRUE(dragOnto(window.windowHandle(), at, mime).dropped);
+        MSG msg;
+        ASSERT_TRUE(PeekMessageA(&msg, hwnd, WM_DROPFILES, WM_DROPFILES, PM_REMOVE));
+        EXPECT_EQ(namesOf(dropHandleOf(msg)), c.names);
+        DragFinish(dropHandleOf(msg));
+    }
+}
+
 TEST_F(DropTargetTest, DragsWithoutLocalFilesAreRefused)
 {
     DragAcceptFiles(hwnd, 1);
@@ -120,6 +161,7 @@ TEST_F(DropTargetTest, DragsWithoutLocalFilesAreRefused)
          {},
          ANY_DROP_ACTION},
         {"an empty list", "", {}, ANY_DROP_ACTION},
+        {"comments only", "# nothing here\r\n#file:///maps/a.map\r\n", {}, ANY_DROP_ACTION},
         {"files that may only be moved", "file:///maps/a.map\r\n", {}, Qt::MoveAction},
     };
     for (const Case &c : cases) {

@@ -177,7 +177,6 @@ TEST(OutDropFile, PostsEveryNameAndLeavesTheLastAsTheInputPath)
          {"/地図/a b.map", "/\x83\x7d\x83\x62.map"}},
         {"posting stops at an empty name", {"/maps/a.map", "", "/maps/c.map"}, {"/maps/a.map"}},
         {"a name that fills the buffer", {longest}, {longest}},
-        {"a longer name is cut to the buffer", {longest + "xyz"}, {longest}},
     };
     for (const Case &c : cases) {
         LoggingHost host;
@@ -188,6 +187,50 @@ TEST(OutDropFile, PostsEveryNameAndLeavesTheLastAsTheInputPath)
             expected.insert(expected.end(), {"List1 += " + name, "Text1 = " + name});
         EXPECT_EQ(host.log, expected) << c.name;
     }
+}
+
+TEST(OutDropFile, ANameThatDoesNotComeWholeFailsBeforeAnythingIsPosted)
+{
+    using namespace std::string_literals;
+    // Cut to the buffer, the long name would be that of the file beside it.
+    std::string folder = "/maps/";
+    while (folder.size() + std::string("photo.map").size() < intake::NAME_BUFFER_SIZE - 1)
+        folder += "d/";
+    const std::string cutToAnother = folder + "photo.map.v2.map";
+    const std::string longest(intake::NAME_BUFFER_SIZE - 1, 'n');
+    struct Case {
+        const char *name;
+        std::vector<std::string> dropped;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"one byte too long", {longest + "x"}, quenby::msg::droppedNameTooLong(longest + "x", 2048, 2047)},
+        {"a cut that lands on another file's name",
+         {"/maps/a.map", cutToAnother},
+         quenby::msg::droppedNameTooLong(cutToAnother, cutToAnother.size(), 2047)},
+        {"a NUL in the name", {"/maps/a.map\0zzz"s}, quenby::msg::droppedNameHoldsNul("/maps/a.map\0zzz"s)},
+        {"a NUL at the end",
+         {"/maps/b.map"s, "/maps/a.map\0"s},
+         quenby::msg::droppedNameHoldsNul("/maps/a.map\0"s)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LoggingHost host;
+        host.handle = storeDrop(c.dropped);
+        try {
+            intake::outDropFile(host);
+            ADD_FAILURE() << "the name was taken";
+        } catch (const quenby::Failure &failure) {
+            EXPECT_EQ(failure.what(), c.message);
+        }
+        EXPECT_TRUE(host.log.empty());
+        DragFinish(host.handle);
+    }
+    // The message says why, and names the file by its beginning and its end.
+    const std::string tooLong = quenby::msg::droppedNameTooLong(cutToAnother, cutToAnother.size(), 2047);
+    EXPECT_NE(tooLong.find("photo.map.v2.map」"), std::string::npos) << tooLong;
+    EXPECT_NE(tooLong.find("2047 バイト"), std::string::npos) << tooLong;
+    EXPECT_NE(quenby::msg::droppedNameHoldsNul("a.map\0zzz"s).find("「a.map\\0zzz」"), std::string::npos);
 }
 
 TEST(OutDropFile, TwelveFilesFailBeforeTheDropIsReleasedOrAnythingPosted)
