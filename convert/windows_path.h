@@ -2,6 +2,8 @@
 // takes, so that any name works whatever the ANSI code page.
 #pragma once
 
+#include "util/wide_text.h"
+
 #include <string>
 #include <windows.h>
 
@@ -21,13 +23,8 @@ inline bool widePath(const std::string &utf8, std::wstring &wide)
         ::SetLastError(ERROR_PATH_NOT_FOUND);
         return false;
     }
-    const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(),
-                                             static_cast<int>(utf8.size()), nullptr, 0);
-    if (length <= 0)
+    if (!wideText::widenExactly(utf8, wide))
         return false;
-    wide.resize(static_cast<std::size_t>(length));
-    ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()),
-                          wide.data(), length);
     if (wide.size() < MAX_PATH || wide.rfind(L"\\\\?\\", 0) == 0)
         return true;
     const DWORD needed = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);

@@ -40,4 +40,14 @@ char32_t codePoint(std::string_view text, std::size_t at, std::size_t length)
     return point;
 }
 
+std::string_view prefix(std::string_view text, std::size_t limit)
+{
+    if (text.size() <= limit)
+        return text;
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+
 } // namespace utf8

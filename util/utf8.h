@@ -15,4 +15,8 @@ std::size_t characterLength(std::string_view text, std::size_t at);
 // The code point of the well-formed character of `length` bytes at `at`.
 char32_t codePoint(std::string_view text, std::size_t at, std::size_t length);
 
+// The longest beginning of `text` of at most `limit` bytes that does not end
+// inside a character.
+std::string_view prefix(std::string_view text, std::size_t limit);
+
 } // namespace utf8

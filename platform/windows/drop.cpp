@@ -2,7 +2,8 @@
 // character outside the system's code page, so the wide form is asked and its
 // answer handed on as UTF-8.
 #include "platform/windows/platform_calls.h"
-#include "platform/windows/wide_text.h"
+#include "util/utf8.h"
+#include "util/wide_text.h"
 
 #include <cstring>
 #include <string>
@@ -18,12 +19,12 @@ UINT DragQueryFileA(HDROP drop, UINT index, char *buffer, UINT size)
         return 0;
     std::wstring wide(length + 1, L'\0');
     wide.resize(::DragQueryFileW(drop, index, wide.data(), length + 1));
-    const std::string name = narrow(wide);
+    const std::string name = wideText::narrow(wide);
     if (!buffer)
         return static_cast<UINT>(name.size());
     if (size == 0)
         return 0;
-    const std::string_view copied = utf8Prefix(name, size - 1);
+    const std::string_view copied = utf8::prefix(name, size - 1);
     std::memcpy(buffer, copied.data(), copied.size());
     buffer[copied.size()] = '\0';
     return static_cast<UINT>(copied.size());

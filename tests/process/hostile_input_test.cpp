@@ -200,6 +200,17 @@ TEST(HostileInput, RefusedWithAClearMessageAndTheEarlierPageKept)
         {"an empty file", "empty.map", [](auto &f) { writeFile(f / "empty.map", ""); }, 1, headerRefusal},
         {"a binary file", "binary.map", [](auto &f) { writeFile(f / "binary.map", everyByte(16)); }, 1,
          headerRefusal},
+        {"a map saved as UTF-16 with its mark", "u16.map",
+         [](auto &f) { writeFile(f / "u16.map", "\xFF\xFE#\0\n\0'\0p\0.\0g\0i\0f\0'\0\n\0"s); }, 1,
+         "「u16.map」は UTF-16 で保存されているので読み込めません"},
+        // Raw, 0x9B would start a control sequence on a terminal that reads Latin-1.
+        {"bytes of the C1 range in a quoted line", "c1.map",
+         [](auto &f) {
+             writeFile(f / "c1.map", "#\n'p.gif'\nrect\x9b"
+                                     "31m\x9d"
+                                     "0;t\x07\n");
+         },
+         1, "「rect\\x9B31m\\x9D0;t\\x07」"},
         {"a binary file behind a good header", "binary.map",
          [](auto &f) { writeFile(f / "binary.map", "#\n" + everyByte(16)); }, 1,
          "2 行目に、' と ' で囲んだ画像ファイル名がありません"},
@@ -359,6 +370,8 @@ TEST(HostileInput, ConvertedWholeWhateverTheBytesOrTheName)
         // The page's name is as long as a name may be: no room for a suffix on it.
         {"a name that just leaves room for .html", std::string(NAME_MAX - 9, 'n') + ".map",
          [](auto &f) { writeFile(f / (std::string(NAME_MAX - 9, 'n') + ".map"), goodMap); }, 0, "", goodPage},
+        {"a map saved with a UTF-8 mark", "mark.map",
+         [](auto &f) { writeFile(f / "mark.map", "\xEF\xBB\xBF" + goodMap); }, 0, "", goodPage},
         {"a name that is not UTF-8", "bad\xff\xfe name.map",
          [](auto &f) { writeFile(f / "bad\xff\xfe name.map", goodMap); }, 0, "", goodPage},
         {"a path with spaces, quotes and Japanese characters", "写真 の 'フォルダ'/\"地図\" 1.map",

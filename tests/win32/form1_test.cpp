@@ -148,6 +148,24 @@ TEST_F(Form1Test, DropOfTwelveNamesFailsBeforeAnythingIsPosted)
     GlobalFree(form.dropHandle);
 }
 
+TEST_F(Form1Test, ADroppedNameLongerThanTheBufferFailsBeforeAnythingIsPosted)
+{
+    // 700 characters, but 2,100 bytes in UTF-8: cut to the buffer, the name
+    // would end in the folder, or in another file's name.
+    const std::wstring folder = L"Z:\\tmp\\" + std::wstring(700, L'\u5730');
+    form.dropHandle = win32_test::makeDrop({L"Z:\\tmp\\a.map", folder + L"\\photo.map.v2.map"});
+    try {
+        form.outDropFile();
+        ADD_FAILURE() << "the long name was taken";
+    } catch (const quenby::Failure &failure) {
+        EXPECT_NE(std::string(failure.what()).find("photo.map.v2.map」は 2124 バイト"), std::string::npos)
+            << failure.what();
+    }
+    EXPECT_EQ(form.controls.List1->count(), 0);
+    EXPECT_EQ(form.chain.inputPath, "Text1");
+    GlobalFree(form.dropHandle);
+}
+
 TEST_F(Form1Test, IntakeLoopTakesAPostedDropThatTheYieldLeftInTheQueue)
 {
     showAndSettle();

@@ -33,14 +33,6 @@ HDROP makeDrop(const std::vector<std::wstring> &names, POINT at)
     return static_cast<HDROP>(memory);
 }
 
-std::wstring widen(const std::string &utf8)
-{
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
-    return wide;
-}
-
 std::wstring classOf(HWND hwnd)
 {
     wchar_t name[64] = {};

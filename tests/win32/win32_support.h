@@ -3,6 +3,7 @@
 #pragma once
 
 #include "toolkit/toolkit.h"
+#include "util/wide_text.h"
 
 #include <atomic>
 #include <string>
@@ -18,7 +19,7 @@ void settle(HWND window);
 // hands one over; DragFinish frees it.
 HDROP makeDrop(const std::vector<std::wstring> &names, POINT at = {10, 10});
 
-std::wstring widen(const std::string &utf8);
+using wideText::widen;
 
 // The class name of a window, such as "Button".
 std::wstring classOf(HWND hwnd);

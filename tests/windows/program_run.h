@@ -3,6 +3,8 @@
 // message boxes it showed, each answered by pressing OK as a user would.
 #pragma once
 
+#include "util/wide_text.h"
+
 #include <windows.h>
 
 #include <filesystem>
@@ -60,7 +62,7 @@ std::wstring longName(const std::filesystem::path &path);
 // A file's bytes; empty when it cannot be read.
 std::string readBytes(const std::filesystem::path &path);
 
-std::wstring widen(const std::string &utf8);
-std::string narrow(const std::wstring &wide);
+using wideText::narrow;
+using wideText::widen;
 
 } // namespace windows_test

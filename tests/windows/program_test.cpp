@@ -76,6 +76,16 @@ TEST(Conversion, AGoodMapGivesThePageAndStatusZero)
     EXPECT_EQ(folder.names(), (std::vector<std::wstring>{L"photo.map", L"photo.map.html"}));
 }
 
+TEST(Conversion, AMapSavedWithAUtf8MarkGivesThePageWithoutIt)
+{
+    TempFolder folder;
+    folder.write("photo.map", "\xEF\xBB\xBF" + goodMap);
+    const ProgramRun run = convert(folder, L"photo.map");
+    EXPECT_EQ(run.exitStatus, 0u) << run.err;
+    EXPECT_TRUE(run.boxes.empty());
+    EXPECT_EQ(readBytes(page(folder, L"photo.map")), goodPage);
+}
+
 TEST(Conversion, JapaneseNamesWithSpacesArriveWholeWhateverTheCodePage)
 {
     TempFolder folder;
@@ -125,6 +135,10 @@ TEST(Failures, ShowTheirMessageInABoxAndOnStandardErrorInUtf8)
                  return r;
              }(),
          "矩形は 13 個まで"},
+        {"UTF-16, as the editor's Unicode saves it", std::string("\xFF\xFE#\0\r\0\n\0", 8),
+         "UTF-16 で保存されている"},
+        // The box and standard error show the same escape, not U+FFFD and a raw byte.
+        {"a byte outside UTF-8", "#\n'p.gif'\nrect\x9b[31m\n", "「rect\\x9B[31m」"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

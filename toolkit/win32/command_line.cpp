@@ -1,7 +1,7 @@
 #include "toolkit/win32/command_line.h"
 
-#include "platform/windows/wide_text.h"
 #include "toolkit/toolkit.h"
+#include "util/wide_text.h"
 
 namespace toolkit::win32 {
 namespace {
@@ -34,7 +34,7 @@ namespace toolkit {
 
 std::string commandLineText()
 {
-    return platform::narrow(win32::argumentText(GetCommandLineW()));
+    return wideText::narrow(win32::argumentText(GetCommandLineW()));
 }
 
 } // namespace toolkit

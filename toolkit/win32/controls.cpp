@@ -1,6 +1,7 @@
 #include "toolkit/win32/controls.h"
 
-#include "platform/windows/wide_text.h"
+#include "util/utf8.h"
+#include "util/wide_text.h"
 
 #include <stdexcept>
 #include <utility>
@@ -19,7 +20,7 @@ constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABST
 
 std::wstring shownText(const std::string &bytes)
 {
-    return platform::widen(platform::utf8Prefix(bytes, kShownLimit));
+    return wideText::widen(utf8::prefix(bytes, kShownLimit));
 }
 
 Win32Button::Win32Button(Win32Window &window, const std::string &name, const std::string &caption,
@@ -27,7 +28,7 @@ Win32Button::Win32Button(Win32Window &window, const std::string &name, const std
     : window(window)
 {
     hwnd =
-        window.createChild(L"BUTTON", platform::widen(caption), kChildStyle | BS_PUSHBUTTON, 0, where, name);
+        window.createChild(L"BUTTON", wideText::widen(caption), kChildStyle | BS_PUSHBUTTON, 0, where, name);
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(static_cast<ChildWindow *>(this)));
 }
 
@@ -70,7 +71,7 @@ void Win32TextField::command(unsigned code)
     std::wstring typed(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
     typed.resize(
         static_cast<std::size_t>(GetWindowTextW(hwnd, typed.data(), static_cast<int>(typed.size()))));
-    bytes = platform::narrow(typed);
+    bytes = wideText::narrow(typed);
 }
 
 LRESULT CALLBACK Win32TextField::fieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -2,8 +2,8 @@
 // application title. Where nobody can see the screen the prompt goes to
 // standard error instead, when there is one.
 #include "convert/messages.h"
-#include "platform/windows/wide_text.h"
 #include "toolkit/win32/window.h"
+#include "util/wide_text.h"
 
 namespace toolkit {
 namespace {
@@ -50,8 +50,8 @@ void messageBox(const std::string &prompt)
     // a task-bar button and cannot be lost behind other windows.
     win32::Win32Window *window = win32::theWindow();
     const HWND owner = window && IsWindowVisible(window->handle()) ? window->handle() : nullptr;
-    MessageBoxW(owner, platform::widen(prompt).c_str(),
-                platform::widen(quenby::msg::APPLICATION_TITLE).c_str(), MB_OK);
+    MessageBoxW(owner, wideText::widen(prompt).c_str(),
+                wideText::widen(quenby::msg::APPLICATION_TITLE).c_str(), MB_OK);
 }
 
 } // namespace toolkit

@@ -1,8 +1,8 @@
 #include "toolkit/win32/window.h"
 
-#include "platform/windows/wide_text.h"
 #include "toolkit/win32/controls.h"
 #include "toolkit/win32/picture_box.h"
+#include "util/wide_text.h"
 
 #include <stdexcept>
 
@@ -76,7 +76,7 @@ Win32Window::Win32Window(const std::string &title, Artwork icon, int x, int y)
     // An owned window has no task-bar button of its own; a tool window would
     // have none either, but would leave the task switcher too.
     owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
-    hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, platform::widen(title).c_str(),
+    hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, wideText::widen(title).c_str(),
                            WS_POPUP | WS_CLIPCHILDREN | WS_MINIMIZEBOX, x, y, 162, 191, owner, nullptr,
                            instance, this);
     if (!hwnd)
@@ -111,7 +111,7 @@ HWND Win32Window::createChild(const wchar_t *className, const std::wstring &text
         throw std::runtime_error("CreateWindowExW: " + std::to_string(GetLastError()));
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     SetPropW(child, kNameProperty,
-             reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(GlobalAddAtomW(platform::widen(name).c_str()))));
+             reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(GlobalAddAtomW(wideText::widen(name).c_str()))));
     return child;
 }
 
