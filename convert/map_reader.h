@@ -25,7 +25,8 @@ void readMapFile(const std::string &path, WorkingState &state);
 
 // The same on bytes from any source; `path` only names the file in failures.
 // LF and CR LF end a line, and so does a CR that ends the file; a last line
-// without a line end is read.
+// without a line end is read. A UTF-8 byte-order mark at the start is no part
+// of line 1; a UTF-16 file is refused with a Failure that names its encoding.
 void readMapFrom(MapSource &source, const std::string &path, WorkingState &state);
 
 } // namespace quenby
