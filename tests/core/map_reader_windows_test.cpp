@@ -1,6 +1,7 @@
 // The read step on what only Windows puts in a path: UTF-16 names, device and
 // reserved names, paths past MAX_PATH, forbidden characters, files held open.
 #include "convert/map_reader.h"
+#include "convert/messages.h"
 #include "support/expect_text.h"
 #include "support/scratch_folder.h"
 
@@ -56,7 +57,9 @@ TEST_F(MapReaderWindows, DevicesReservedNamesAndForbiddenCharactersAreRefused)
     quenby::WorkingState state;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path);
-        EXPECT_TRUE(failsWith([&] { quenby::readMapFile(c.path, state); }, {"「" + c.path + "」" + c.after}));
+        // The path as messages quote it: the byte that is no part of UTF-8 as its escape.
+        EXPECT_TRUE(
+            failsWith([&] { quenby::readMapFile(c.path, state); }, {quenby::msg::quoted(c.path) + c.after}));
     }
 }
 
