@@ -267,6 +267,48 @@ TEST(DropIntakeFailures, TwelveFilesEndTheProgramBeforeAnythingIsTakenOrConverte
             "\\] List1 0, Text1 Text1, nothing converted");
 }
 
+// Drops a URI list that names `good` with a NUL and more after it, as "%00".
+Step dropWithNul(Form1 &form, const std::string &good)
+{
+    return {[&form, good] {
+                QMimeData mime;
+                mime.setData(QStringLiteral("text/uri-list"),
+                             "file://" + QByteArray::fromStdString(good) + "%00zzz\r\n");
+                EXPECT_TRUE(dragOnto(windowHandleOf(form), onThePanel, mime).dropped);
+            },
+            [] { return false; }};
+}
+
+TEST(DropIntakeFailures, ANameCutAtANulEndsTheProgramWithoutConvertingTheFileItWouldName)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Maps maps;
+    // Cut at its NUL, the dropped name would be that of the good map beside it.
+    const std::string good = maps("a.map");
+    const std::string refusal = quenby::msg::droppedNameHoldsNul(good + std::string(1, '\0') + "zzz");
+    EXPECT_EXIT(
+        {
+            expectProgramEnd();
+            Form1 form("");
+            auto *poll = new QTimer(&widgetOf(form));
+            QObject::connect(poll, &QTimer::timeout, [&, poll] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                poll->stop();
+                const bool said = box->text().toStdString() == refusal;
+                std::fprintf(stderr, "BOX[%s] List1 %d, %s\n", said ? "the NUL refusal" : "another text",
+                             form.controls.List1->count(),
+                             fs::exists(good + ".html") ? "converted" : "nothing converted");
+                box->button(QMessageBox::Ok)->click();
+            });
+            poll->start(10);
+            runIntake(form, {exposed(form), dropWithNul(form, good)});
+            std::exit(3);
+        },
+        testing::ExitedWithCode(1), "BOX\\[the NUL refusal\\] List1 0, nothing converted");
+}
+
 TEST(DropIntakeFailures, ATickDuringTheLoadsMessageStartsNoIntakeSoTheExitStillComes)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
