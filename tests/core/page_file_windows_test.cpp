@@ -1,6 +1,7 @@
 // Writing the page on Windows: the read-only attribute, a page held open by
 // another program, device and reserved names, paths past MAX_PATH and
 // forbidden characters, each leaving the earlier page as it was.
+#include "convert/messages.h"
 #include "convert/page_file.h"
 #include "support/expect_text.h"
 #include "support/scratch_folder.h"
@@ -59,7 +60,7 @@ TEST_F(PageFileWindows, RefusalsLeaveTheEarlierPageAndNothingBeside)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(failsWith([&] { quenby::writePageFile(c.page, "new", at("a.map")); },
-                              {"「" + c.page + "」" + c.after}));
+                              {quenby::msg::quoted(c.page) + c.after}));
         EXPECT_EQ(names(), before);
     }
     ::CloseHandle(held);
