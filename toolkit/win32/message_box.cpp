@@ -2,33 +2,11 @@
 // application title. Where nobody can see the screen the prompt goes to
 // standard error instead, when there is one.
 #include "convert/messages.h"
+#include "toolkit/standard_error.h"
 #include "toolkit/win32/window.h"
 #include "util/wide_text.h"
 
 namespace toolkit {
-namespace {
-
-// A GUI program's standard error is no handle at all unless its starter
-// gave it one.
-HANDLE standardError()
-{
-    const HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
-    if (handle == nullptr || handle == INVALID_HANDLE_VALUE || GetFileType(handle) == FILE_TYPE_UNKNOWN)
-        return nullptr;
-    return handle;
-}
-
-void writeToStandardError(const std::string &prompt)
-{
-    const HANDLE handle = standardError();
-    if (!handle)
-        return;
-    const std::string line = prompt + "\r\n";
-    DWORD written = 0;
-    WriteFile(handle, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-}
-
-} // namespace
 
 bool attended()
 {
