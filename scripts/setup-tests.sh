@@ -11,4 +11,5 @@ bash "$(dirname "$0")/install-packages.sh" \
   xvfb xdotool x11-utils imagemagick \
   desktop-file-utils \
   weston xwayland qt6-wayland \
-  dpkg-dev lintian appstream
+  dpkg-dev lintian appstream \
+  acl
