@@ -4,6 +4,7 @@
 #include "convert/system.h"
 #include "convert/temporary_name.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -196,8 +197,9 @@ bool carryAttributes(int fd, const std::string &from)
     if (!listed)
         return true;
     bool hadList = false;
-    for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
-        const std::string name = names.c_str() + at;
+    for (std::size_t at = 0, end = 0; at < names.size(); at = end + 1) {
+        end = std::min(names.find('\0', at), names.size());
+        const std::string name = names.substr(at, end - at);
         if (name == "security.capability")
             continue;
         hadList = hadList || name == accessList;
