@@ -130,7 +130,9 @@ class FileSource : public MapSource {
     explicit FileSource(std::unique_ptr<sys::InputFile> file) : file(std::move(file)) {}
     std::size_t read(char *into, std::size_t size, int &error) override
     {
-        return file->read(into, size, error);
+        const auto got = file->read(into, size);
+        error = got.error;
+        return got.value;
     }
 
   private:
@@ -152,10 +154,8 @@ void readMapFrom(MapSource &source, const std::string &path, WorkingState &state
 void readMapFile(const std::string &path, WorkingState &state)
 {
     using Opened = sys::InputFile::Opened;
-    Opened how = Opened::failed;
-    sys::ErrorCode error = 0;
-    auto file = sys::InputFile::open(path, how, error);
-    switch (how) {
+    auto opened = sys::InputFile::open(path);
+    switch (opened.value.how) {
     case Opened::ok:
         break;
     case Opened::folder:
@@ -163,9 +163,9 @@ void readMapFile(const std::string &path, WorkingState &state)
     case Opened::notRegular:
         throw Failure(msg::notARegularFile(path));
     case Opened::failed:
-        throw Failure(msg::cannotOpenMap(path, error));
+        throw Failure(msg::cannotOpenMap(path, opened.error));
     }
-    FileSource source(std::move(file));
+    FileSource source(std::move(opened.value.file));
     readMapFrom(source, path, state);
 }
 

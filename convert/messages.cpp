@@ -279,15 +279,23 @@ std::string noPictureExtension(const std::string &path, const std::string &picNa
 
 std::string cannotWritePage(const std::string &outPath, int errorCode)
 {
-    return "エラー: HTML ファイル" + quotedPath(outPath) + "を書き込めません（" + reason(errorCode) +
-           "）。前からあったファイルはそのままです。";
+    return cannotWriteNewPage(outPath, errorCode) + "前からあったファイルはそのままです。";
 }
 
 std::string cannotWriteLinkedPage(const std::string &outPath, const std::string &folder, int errorCode)
 {
+    return cannotWriteLinkedNewPage(outPath, folder, errorCode) + "前からあったファイルはそのままです。";
+}
+
+std::string cannotWriteNewPage(const std::string &outPath, int errorCode)
+{
+    return "エラー: HTML ファイル" + quotedPath(outPath) + "を書き込めません（" + reason(errorCode) + "）。";
+}
+
+std::string cannotWriteLinkedNewPage(const std::string &outPath, const std::string &folder, int errorCode)
+{
     return "エラー: HTML ファイル" + quotedPath(outPath) + "はリンクで、そのリンク先のフォルダー" +
-           quotedPath(folder) + "に書き込めません（" + reason(errorCode) +
-           "）。前からあったファイルはそのままです。";
+           quotedPath(folder) + "に書き込めません（" + reason(errorCode) + "）。";
 }
 
 std::string pageIsAFolder(const std::string &outPath)
@@ -312,6 +320,17 @@ std::string pageLinkLoops(const std::string &outPath)
 {
     return "エラー: HTML ファイルの名前" + quotedPath(outPath) +
            "のシンボリックリンクが循環しているので、書き込みも置き換えもしません。";
+}
+
+std::string pageLinkOfAnotherUser(const std::string &outPath, const std::string &linkPath)
+{
+    const std::string why = "だれでも書き込めるフォルダーに置かれたほかのユーザーの";
+    const std::string refusal = "なので、たどりません（書き込みも置き換えもしません）。";
+    if (linkPath == outPath)
+        return "エラー: HTML ファイルの名前" + quotedPath(outPath) + "にあるのは、" + why +
+               "シンボリックリンク" + refusal;
+    return "エラー: HTML ファイルの名前" + quotedPath(outPath) + "からたどるシンボリックリンク" +
+           quotedPath(linkPath) + "は、" + why + "もの" + refusal;
 }
 
 std::string tooManyDroppedFiles(int dropped, int limit)

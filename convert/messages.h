@@ -91,6 +91,13 @@ std::string pageIsAFolder(const std::string &outPath);
 std::string pageNotARegularFile(const std::string &outPath);
 std::string pageIsTheMapFile(const std::string &outPath, const std::string &mapPath);
 std::string pageLinkLoops(const std::string &outPath);
+// As cannotWritePage and cannotWriteLinkedPage, where nothing stood at the
+// page's name that could stay.
+std::string cannotWriteNewPage(const std::string &outPath, int errorCode);
+std::string cannotWriteLinkedNewPage(const std::string &outPath, const std::string &folder, int errorCode);
+// A link at the page's name, or on the way from it (`linkPath`), that the
+// system would not follow for this user: another user's, in a shared folder.
+std::string pageLinkOfAnotherUser(const std::string &outPath, const std::string &linkPath);
 std::string tooManyDroppedFiles(int dropped, int limit);
 // A dropped name of `length` bytes, longer than the `limit` bytes a name may have.
 std::string droppedNameTooLong(const std::string &name, std::size_t length, std::size_t limit);

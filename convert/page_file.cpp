@@ -7,19 +7,6 @@
 namespace quenby {
 namespace {
 
-[[noreturn]] void fail(const std::string &outPath, sys::ErrorCode error)
-{
-    throw Failure(msg::cannotWritePage(outPath, error));
-}
-
-// The folder as a message names it: without its last separator, "." for a bare name.
-std::string shownFolder(const std::string &folder)
-{
-    if (folder.empty())
-        return ".";
-    return folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder;
-}
-
 struct Target {
     std::string path;
     bool throughLink = false;
@@ -27,20 +14,23 @@ struct Target {
 
 // A page written through a link lands where the link points, as an in-place
 // write would, also where nothing stands there yet, and the link stays a link.
+// A link the system itself would not follow for this user is not followed here either.
 Target resolvedTarget(const std::string &outPath)
 {
     constexpr int hopLimit = 40; // as many as a system itself follows
     Target target{outPath};
-    std::string link;
     for (int hops = 0;; ++hops) {
-        sys::ErrorCode error = 0;
-        if (!sys::readLink(target.path, link, error))
+        const auto link = sys::linkAt(target.path);
+        if (link.failed())
+            throw Failure(msg::cannotWritePage(outPath, link.error));
+        if (!link.value.present)
             return target;
-        if (error != 0)
-            fail(outPath, error);
+        if (!link.value.followable)
+            throw Failure(msg::pageLinkOfAnotherUser(outPath, target.path));
         if (hops == hopLimit)
             throw Failure(msg::pageLinkLoops(outPath));
-        target.path = sys::isAbsolute(link) ? link : sys::folderOf(target.path) + link;
+        const std::string &to = link.value.target;
+        target.path = sys::isAbsolute(to) ? to : sys::folderOf(target.path) + to;
         target.throughLink = true;
     }
 }
@@ -50,25 +40,30 @@ Target resolvedTarget(const std::string &outPath)
 void writePageFile(const std::string &outPath, const std::string &bytes, const std::string &mapPath)
 {
     const Target target = resolvedTarget(outPath);
-    const sys::FileStatus existing = sys::statusOf(target.path);
+    const sys::FileStatus existing = sys::statusOf(target.path).value;
     if (existing.kind == sys::Kind::folder)
         throw Failure(msg::pageIsAFolder(outPath));
     // Writing into a FIFO or a device could block or feed it; replacing it
     // with a file would take it away from whoever uses it.
     if (existing.kind == sys::Kind::other)
         throw Failure(msg::pageNotARegularFile(outPath));
-    const sys::FileStatus map = sys::statusOf(mapPath);
+    const sys::FileStatus map = sys::statusOf(mapPath).value;
     if (existing.kind == sys::Kind::regular && map.kind == sys::Kind::regular &&
         map.device == existing.device && map.file == existing.file)
         throw Failure(msg::pageIsTheMapFile(outPath, mapPath));
 
-    const sys::WriteFailure failure = sys::replaceFile(target.path, bytes);
-    if (failure.error == 0)
+    const auto replaced = sys::replaceFile(target.path, bytes);
+    if (!replaced.failed())
         return;
-    if (failure.inFolder && target.throughLink)
-        throw Failure(
-            msg::cannotWriteLinkedPage(outPath, shownFolder(sys::folderOf(target.path)), failure.error));
-    fail(outPath, failure.error);
+    // The message says that an earlier page stays only where there was one.
+    const bool earlier = existing.kind == sys::Kind::regular;
+    if (replaced.value == sys::ReplaceStep::temporary && target.throughLink) {
+        const std::string folder = sys::folderPathOf(target.path);
+        throw Failure(earlier ? msg::cannotWriteLinkedPage(outPath, folder, replaced.error)
+                              : msg::cannotWriteLinkedNewPage(outPath, folder, replaced.error));
+    }
+    throw Failure(earlier ? msg::cannotWritePage(outPath, replaced.error)
+                          : msg::cannotWriteNewPage(outPath, replaced.error));
 }
 
 } // namespace quenby

@@ -8,12 +8,16 @@ namespace quenby {
 
 // Writes to a temporary file beside the target and renames it over the target.
 // A replaced page keeps its permission bits (never setuid, setgid or sticky)
-// and, where the system lets it, its owner and group; a new page takes its
-// bits from the umask. Links at the page's name are followed to their end,
-// dangling or not, and stay links. Throws Failure naming the path and the
-// reason, and leaves nothing behind: for a folder, a FIFO or a device under
-// the page's name, for a link that loops, and when the page's target is the
-// map file at `mapPath` itself, which is then never written.
+// and, where the system lets it, its owner, group, access control list and
+// extended attributes; a new page is made as any new file in its folder (the
+// umask or the folder's default list decides). Links at the page's name are
+// followed to their end, dangling or not, and stay links, except a link the
+// system would not follow for this user: another user's in a shared folder.
+// Throws Failure naming the path and the reason, and leaves nothing behind:
+// for a folder, a FIFO or a device under the page's name, for a page its user
+// may not write or that has no write permission at all, for a link that loops
+// or may not be followed, and when the page's target is the map file at
+// `mapPath` itself, which is then never written.
 void writePageFile(const std::string &outPath, const std::string &bytes, const std::string &mapPath);
 
 } // namespace quenby

@@ -1,15 +1,18 @@
 // Replacing a file on a POSIX system: a temporary file without a name where
 // the file system has them, a named one that the ending signals remove
-// elsewhere, the replaced file's owner and bits, and one rename.
+// elsewhere, the replaced file's owner, bits and extended attributes, and one rename.
 #include "convert/system.h"
 #include "convert/temporary_name.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <iterator>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace quenby::sys {
@@ -17,30 +20,15 @@ namespace {
 
 bool unnamedAllowed = true;
 
-// The folder as a path of its own: without the last slash, "." for a bare name.
-std::string folderPath(const std::string &folder)
-{
-    if (folder.empty())
-        return ".";
-    return folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder;
-}
-
 // Tries `make` on fresh names until one is free; the name it took, or empty
 // with errno set.
-template <typename Make> std::string onAFreeName(const std::string &target, Make make)
+std::string onAFreeName(const std::string &target, const std::function<bool(const std::string &)> &make)
 {
-    TemporaryNames names(target, folderOf(target));
-    bool shortName = false;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = names.next(shortName);
+    return quenby::onAFreeName(target, folderOf(target), [&](const std::string &name) {
         if (make(name))
-            return name;
-        if (errno == ENAMETOOLONG && !shortName)
-            shortName = true;
-        else if (errno != EEXIST)
-            break;
-    }
-    return {};
+            return NameTry::made;
+        return errno == EEXIST ? NameTry::taken : errno == ENAMETOOLONG ? NameTry::tooLong : NameTry::failed;
+    });
 }
 
 // The name of a temporary file that exists, kept where a signal handler can
@@ -140,9 +128,20 @@ bool writeAll(int fd, const std::string &bytes)
     return true;
 }
 
+// A descriptor closed when it goes.
+struct Descriptor {
+    int fd;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
 // What the new page is to carry over from the page it replaces.
 struct Keep {
     bool replacing = false;
+    std::string path; // the page it replaces
     uid_t owner = 0;
     gid_t group = 0;
     mode_t mode = 0;
@@ -155,19 +154,87 @@ bool keepOwner(int fd, const Keep &keep)
     return ::fchown(fd, keep.owner, keep.group) == 0 || ::fchown(fd, static_cast<uid_t>(-1), keep.group) == 0;
 }
 
-// Owner and group go first, since a change of owner clears permission bits.
-bool fillAndFlush(int fd, const std::string &bytes, const Keep &keep)
+// The bytes a call of the listxattr or getxattr kind gives, asked again while
+// they grow; false with errno set when there are none to give.
+template <typename Call> bool attributeBytes(std::string &bytes, Call call)
 {
-    if (keep.replacing)
-        keepOwner(fd, keep);
-    return ::fchmod(fd, keep.mode) == 0 && writeAll(fd, bytes) && ::fdatasync(fd) == 0;
+    for (;;) {
+        const ssize_t size = call(nullptr, 0);
+        if (size < 0)
+            return false;
+        bytes.resize(static_cast<std::size_t>(size));
+        const ssize_t got = call(bytes.data(), bytes.size());
+        if (got >= 0) {
+            bytes.resize(static_cast<std::size_t>(got));
+            return true;
+        }
+        if (errno != ERANGE)
+            return false;
+    }
 }
 
-mode_t modeForNewFile()
+// An attribute that cannot be set here, for want of support or of rights
+// (security.* for anyone but root), is left out, as a copy would leave it out.
+bool leftOut(int error)
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return error == ENOTSUP || error == EOPNOTSUPP || error == EPERM || error == EACCES;
+}
+
+constexpr const char *accessList = "system.posix_acl_access";
+
+// The replaced page's extended attributes, its access control list among
+// them, go over to the new one, which then has the same list, not one its
+// folder would give a new file. A file capability never goes over, as no
+// setuid bit does. False, with errno set, where an attribute that the file
+// system takes could not be set.
+bool carryAttributes(int fd, const std::string &from)
+{
+    const Descriptor old{::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY)};
+    std::string names;
+    const bool listed = attributeBytes(names, [&](char *into, std::size_t size) {
+        return old.fd >= 0 ? ::flistxattr(old.fd, into, size) : ::llistxattr(from.c_str(), into, size);
+    });
+    if (!listed)
+        return true;
+    bool hadList = false;
+    for (std::size_t at = 0, end = 0; at < names.size(); at = end + 1) {
+        end = std::min(names.find('\0', at), names.size());
+        const std::string name = names.substr(at, end - at);
+        if (name == "security.capability")
+            continue;
+        hadList = hadList || name == accessList;
+        std::string value;
+        const bool read = attributeBytes(value, [&](char *into, std::size_t size) {
+            return old.fd >= 0 ? ::fgetxattr(old.fd, name.c_str(), into, size)
+                               : ::lgetxattr(from.c_str(), name.c_str(), into, size);
+        });
+        if (read && ::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0 && !leftOut(errno))
+            return false;
+    }
+    if (!hadList && ::fremovexattr(fd, accessList) != 0 && errno != ENODATA && !leftOut(errno))
+        return false;
+    return true;
+}
+
+// Owner and group go first, since a change of owner clears permission bits,
+// and the bits before the access control list, which holds the group's bits.
+// A new file keeps the bits it was made with.
+bool fillAndFlush(int fd, const std::string &bytes, const Keep &keep)
+{
+    if (keep.replacing) {
+        keepOwner(fd, keep);
+        if (::fchmod(fd, keep.mode) != 0 || !carryAttributes(fd, keep.path))
+            return false;
+    }
+    return writeAll(fd, bytes) && ::fdatasync(fd) == 0;
+}
+
+// The bits a temporary file is made with. A new page is made as any new file,
+// so that the umask or the folder's default access control list decides; one
+// that replaces another is the owner's alone until it has the replaced page's bits.
+mode_t creationMode(const Keep &keep)
+{
+    return keep.replacing ? 0600 : 0666;
 }
 
 enum class Unnamed { written, failed, unsupported };
@@ -178,14 +245,12 @@ enum class Unnamed { written, failed, unsupported };
 Unnamed writeUnnamed(const std::string &target, const std::string &bytes, const Keep &keep,
                      NamedTemporary &temporary, int &error)
 {
-    const std::string folder = folderPath(folderOf(target));
-    const int fd = unnamedAllowed ? ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600) : -1;
+    const std::string folder = folderPathOf(target);
+    const Descriptor file{
+        unnamedAllowed ? ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, creationMode(keep)) : -1};
+    const int fd = file.fd;
     if (fd < 0)
         return Unnamed::unsupported;
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
     if (!fillAndFlush(fd, bytes, keep)) {
         error = errno;
         return Unnamed::failed;
@@ -216,19 +281,19 @@ Unnamed writeUnnamed(const std::string &target, const std::string &bytes, const 
     return Unnamed::written;
 }
 
-WriteFailure writeNamed(const std::string &target, const std::string &bytes, const Keep &keep,
-                        NamedTemporary &temporary)
+Result<ReplaceStep> writeNamed(const std::string &target, const std::string &bytes, const Keep &keep,
+                               NamedTemporary &temporary)
 {
     int fd = -1;
     const std::string name = onAFreeName(target, [&](const std::string &candidate) {
         temporary.expect(candidate);
-        fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, creationMode(keep));
         return fd >= 0;
     });
     if (fd < 0) {
         const int error = errno;
         temporary.forget();
-        return {error, true};
+        return {ReplaceStep::temporary, error};
     }
     const bool written = fillAndFlush(fd, bytes, keep);
     const int writeError = errno;
@@ -237,7 +302,7 @@ WriteFailure writeNamed(const std::string &target, const std::string &bytes, con
     if (!written || !closed || ::rename(name.c_str(), target.c_str()) != 0) {
         const int error = !written ? writeError : !closed ? closeError : errno;
         temporary.remove();
-        return {error == 0 ? EIO : error, false};
+        return {ReplaceStep::file, error == 0 ? EIO : error};
     }
     temporary.forget();
     return {};
@@ -250,14 +315,22 @@ void allowUnnamedTemporaryFiles(bool allowed)
     unnamedAllowed = allowed;
 }
 
-WriteFailure replaceFile(const std::string &target, const std::string &bytes)
+Result<ReplaceStep> replaceFile(const std::string &target, const std::string &bytes)
 {
     struct stat existing {};
     Keep keep;
     keep.replacing = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+    keep.path = target;
     keep.owner = existing.st_uid;
     keep.group = existing.st_gid;
-    keep.mode = keep.replacing ? (existing.st_mode & 0777) : modeForNewFile();
+    keep.mode = existing.st_mode & 0777;
+    // A page its user may not write is kept, as a shell's redirection or an
+    // editor would keep it. A page without any write bit is a "keep this" that
+    // binds root too, who may write any file, as the read-only attribute does elsewhere.
+    if (keep.replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return {ReplaceStep::file, errno};
+    if (keep.replacing && (keep.mode & 0222) == 0)
+        return {ReplaceStep::file, EACCES};
 
     const FileSizeSignalIgnored sizeLimitIsAnError;
     NamedTemporary temporary;
@@ -266,7 +339,7 @@ WriteFailure replaceFile(const std::string &target, const std::string &bytes)
     case Unnamed::written:
         return {};
     case Unnamed::failed:
-        return {error == 0 ? EIO : error, false};
+        return {ReplaceStep::file, error == 0 ? EIO : error};
     case Unnamed::unsupported:
         break;
     }

@@ -19,54 +19,84 @@ using ErrorCode = int;
 // Which reason a message gives for a code; Reason::unknown names the code.
 msg::Reason reasonOf(ErrorCode code);
 
+// What every call here gives back: what it found or made, and the system's
+// code for why it failed, 0 when it did not.
+template <typename Value> struct Result {
+    Value value{};
+    ErrorCode error = 0;
+    bool failed() const { return error != 0; }
+};
+
 enum class Kind { missing, regular, folder, other };
 
-// What a path names, links followed.
+// What a path names, links followed. Kind::missing where nothing could be
+// found, and the result's error says why.
 struct FileStatus {
     Kind kind = Kind::missing;
-    ErrorCode error = 0; // why nothing could be found, for Kind::missing
     // Equal for two paths exactly when they name the same file, through any link.
     std::uint64_t device = 0;
     std::uint64_t file = 0;
     std::uint64_t size = 0;
 };
-FileStatus statusOf(const std::string &path);
+Result<FileStatus> statusOf(const std::string &path);
 
-// The text of the symbolic link at `path` itself, in `target`; false when
-// nothing or no link stands there. A link that cannot be read sets `error`.
-bool readLink(const std::string &path, std::string &target, ErrorCode &error);
+// Whether `path` opens for reading and is not a folder. Nothing is read,
+// created or changed; the open does not wait.
+bool opensForReading(const std::string &path);
+
+// What stands at a path itself, links not followed.
+struct Link {
+    bool present = false; // a symbolic link stands there
+    std::string target;   // its text, as written
+    // False for a link that the system itself would refuse to follow: one
+    // that belongs to another user in a folder that everyone may write and
+    // only owners may delete from (the system's temporary folder), unless it
+    // is the folder owner's.
+    bool followable = true;
+};
+// A link that cannot be read fails; nothing or no link at `path` is no failure.
+Result<Link> linkAt(const std::string &path);
 
 // True for a path that starts at a root of its own (a drive or "\\" on Windows).
 bool isAbsolute(const std::string &path);
 
 // The path of the folder that holds `path`, with its last separator; empty for a bare name.
 std::string folderOf(const std::string &path);
+// The same folder as a path of its own, as a message names it or a call takes
+// it: without a last separator that only ends it, "." for a bare name.
+std::string folderPathOf(const std::string &path);
 
 // A map file open for reading, in binary, closed when it goes.
 class InputFile {
   public:
     enum class Opened { ok, folder, notRegular, failed };
-    // Never waits: a FIFO or a device is refused, not read.
-    static std::unique_ptr<InputFile> open(const std::string &path, Opened &how, ErrorCode &error);
+    struct Opening {
+        Opened how = Opened::failed;
+        std::unique_ptr<InputFile> file; // for Opened::ok
+    };
+    // Never waits: a FIFO or a device is refused, not read. Fails with Opened::failed.
+    static Result<Opening> open(const std::string &path);
     virtual ~InputFile() = default;
-    // Up to `size` bytes into `into`; 0 at the end, or after a failure whose code goes into `error`.
-    virtual std::size_t read(char *into, std::size_t size, ErrorCode &error) = 0;
+    // Up to `size` bytes into `into`; 0 at the end or after a failure.
+    virtual Result<std::size_t> read(char *into, std::size_t size) = 0;
 };
 
-// How writing a file failed: the system's code, and whether the temporary
-// file could not even be made, so that the folder is to blame.
-struct WriteFailure {
-    ErrorCode error = 0;
-    bool inFolder = false;
+// The step of replacing a file that failed.
+enum class ReplaceStep {
+    temporary, // the temporary file could not even be made: the folder is to blame
+    file,      // the file could not be written or put in place
 };
 
 // Writes `bytes` into a temporary file in the folder of `target`, flushes it
 // to the disk and puts it in place of `target` in one step, so that `target`
 // is the whole new file or, after any failure, exactly what stood there; no
-// temporary file is left behind. A replaced file's permissions stay as they
-// were (without setuid, setgid or sticky bits where the system has them),
-// and so do its owner and group where the system lets them.
-WriteFailure replaceFile(const std::string &target, const std::string &bytes);
+// temporary file is left behind. A file the caller may not write, or one
+// marked read-only, is kept and refused. A replaced file's permissions stay
+// as they were (without setuid, setgid or sticky bits where the system has
+// them), and so do its owner, group, access control list and other extended
+// attributes where the system lets them; a new file is made as any new file
+// in its folder is.
+Result<ReplaceStep> replaceFile(const std::string &target, const std::string &bytes);
 
 // Where the system has files without a name, the temporary file is one; with
 // false it always has a name, as on a file system without them (tests take

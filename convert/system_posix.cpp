@@ -89,35 +89,96 @@ msg::Reason reasonOf(ErrorCode code)
     }
 }
 
-FileStatus statusOf(const std::string &path)
+namespace {
+
+// The C calls stop at the first NUL byte and would name a different file than the text does.
+bool holdsNul(const std::string &path)
 {
-    FileStatus status;
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        status.error = errno;
-        return status;
+    return path.find('\0') != std::string::npos;
+}
+
+// A descriptor closed when it goes.
+struct Descriptor {
+    int fd;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
     }
+};
+
+// What the system itself checks before it follows a link: in a folder that
+// everyone may write and only owners may delete from, a link is followed
+// only for its owner or when the folder's owner made it.
+bool mayFollow(const struct stat &link, const struct stat &folder)
+{
+    const bool shared = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+    return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+}
+
+} // namespace
+
+Result<FileStatus> statusOf(const std::string &path)
+{
+    Result<FileStatus> result;
+    struct stat info {};
+    if (holdsNul(path)) {
+        result.error = EILSEQ;
+        return result;
+    }
+    if (::stat(path.c_str(), &info) != 0) {
+        result.error = errno;
+        return result;
+    }
+    FileStatus &status = result.value;
     status.kind = S_ISREG(info.st_mode) ? Kind::regular : S_ISDIR(info.st_mode) ? Kind::folder : Kind::other;
     status.device = static_cast<std::uint64_t>(info.st_dev);
     status.file = static_cast<std::uint64_t>(info.st_ino);
     status.size = static_cast<std::uint64_t>(info.st_size);
-    return status;
+    return result;
 }
 
-bool readLink(const std::string &path, std::string &target, ErrorCode &error)
+bool opensForReading(const std::string &path)
 {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+    if (holdsNul(path))
         return false;
+    // Without O_NONBLOCK a FIFO would wait for a writer; without O_NOCTTY opening a terminal could
+    // make it ours.
+    const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    // A folder opens read-only here, but it is not a file one can read.
+    struct stat info {};
+    return file.fd >= 0 && ::fstat(file.fd, &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+Result<Link> linkAt(const std::string &path)
+{
+    Result<Link> result;
+    const std::string folderPath = folderPathOf(path);
+    const std::string name = path.substr(folderOf(path).size());
+    if (holdsNul(path) || name.empty())
+        return result;
+    // The link and its folder are looked at through descriptors, so that both
+    // answers are about the same link, however the names change meanwhile.
+    const Descriptor folder{::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)};
+    if (folder.fd < 0)
+        return result;
+    const Descriptor link{::openat(folder.fd, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC)};
+    struct stat linkInfo {
+    }, folderInfo{};
+    if (link.fd < 0 || ::fstat(link.fd, &linkInfo) != 0 || !S_ISLNK(linkInfo.st_mode))
+        return result;
+    result.value.present = true;
+    std::string &target = result.value.target;
     target.assign(PATH_MAX, '\0');
-    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-    if (length < 0) {
-        error = errno;
+    const ssize_t length = ::readlinkat(link.fd, "", target.data(), target.size());
+    if (length < 0 || ::fstat(folder.fd, &folderInfo) != 0) {
+        result.error = errno;
         target.clear();
-        return true;
+        return result;
     }
     target.resize(static_cast<std::size_t>(length));
-    return true;
+    result.value.followable = mayFollow(linkInfo, folderInfo);
+    return result;
 }
 
 bool isAbsolute(const std::string &path)
@@ -131,6 +192,14 @@ std::string folderOf(const std::string &path)
     return slash == std::string::npos ? std::string{} : path.substr(0, slash + 1);
 }
 
+std::string folderPathOf(const std::string &path)
+{
+    const std::string folder = folderOf(path);
+    if (folder.empty())
+        return ".";
+    return folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder;
+}
+
 namespace {
 
 class PosixInputFile : public InputFile {
@@ -140,16 +209,14 @@ class PosixInputFile : public InputFile {
     PosixInputFile(const PosixInputFile &) = delete;
     PosixInputFile &operator=(const PosixInputFile &) = delete;
 
-    std::size_t read(char *into, std::size_t size, ErrorCode &error) override
+    Result<std::size_t> read(char *into, std::size_t size) override
     {
         for (;;) {
             const ssize_t n = ::read(fd, into, size);
             if (n >= 0)
-                return static_cast<std::size_t>(n);
-            if (errno != EINTR) {
-                error = errno;
-                return 0;
-            }
+                return {static_cast<std::size_t>(n)};
+            if (errno != EINTR)
+                return {0, errno};
         }
     }
 
@@ -159,26 +226,35 @@ class PosixInputFile : public InputFile {
 
 } // namespace
 
-std::unique_ptr<InputFile> InputFile::open(const std::string &path, Opened &how, ErrorCode &error)
+Result<InputFile::Opening> InputFile::open(const std::string &path)
 {
+    Result<Opening> result;
+    Opened &how = result.value.how;
+    if (holdsNul(path)) {
+        result.error = EILSEQ;
+        return result;
+    }
     // Opening without blocking keeps a FIFO from hanging the program; only
     // regular files are read, so a device cannot feed it forever either.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        error = errno;
         // A socket cannot be opened at all; it is no more a map file than a FIFO.
-        how = error == ENXIO ? Opened::notRegular : Opened::failed;
-        return nullptr;
+        if (errno == ENXIO)
+            how = Opened::notRegular;
+        else
+            result.error = errno;
+        return result;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         how = S_ISDIR(info.st_mode) ? Opened::folder : Opened::notRegular;
         ::close(fd);
-        return nullptr;
+        return result;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     how = Opened::ok;
-    return std::make_unique<PosixInputFile>(fd);
+    result.value.file = std::make_unique<PosixInputFile>(fd);
+    return result;
 }
 
 } // namespace quenby::sys

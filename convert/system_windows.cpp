@@ -108,13 +108,14 @@ msg::Reason reasonOf(ErrorCode code)
     }
 }
 
-FileStatus statusOf(const std::string &path)
+Result<FileStatus> statusOf(const std::string &path)
 {
-    FileStatus status;
+    Result<FileStatus> result;
+    FileStatus &status = result.value;
     std::wstring wide;
     if (widePath(path, wide) && isDeviceName(wide)) {
         status.kind = Kind::other;
-        return status;
+        return result;
     }
     // No access asked: only the attributes and the file's identity are read.
     const Handle file(
@@ -126,8 +127,8 @@ FileStatus statusOf(const std::string &path)
         if (file.valid() && ::GetFileType(file.get()) != FILE_TYPE_DISK)
             status.kind = Kind::other;
         else
-            status.error = static_cast<ErrorCode>(error);
-        return status;
+            result.error = static_cast<ErrorCode>(error == 0 ? ERROR_GEN_FAILURE : error);
+        return result;
     }
     if (::GetFileType(file.get()) != FILE_TYPE_DISK)
         status.kind = Kind::other;
@@ -138,14 +139,21 @@ FileStatus statusOf(const std::string &path)
     status.device = info.dwVolumeSerialNumber;
     status.file = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
     status.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-    return status;
+    return result;
+}
+
+bool opensForReading(const std::string &path)
+{
+    // Without FILE_FLAG_BACKUP_SEMANTICS a folder does not open at all.
+    const Handle file(openWide(path, GENERIC_READ, SHARE_ALL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL));
+    return file.valid();
 }
 
 // Links on Windows are followed by the system itself when a file is opened,
 // and are made only with rights most users lack; the core does not look for them.
-bool readLink(const std::string &, std::string &, ErrorCode &)
+Result<Link> linkAt(const std::string &)
 {
-    return false;
+    return {};
 }
 
 namespace {
@@ -178,23 +186,35 @@ std::string folderOf(const std::string &path)
     return hasDrive(path) ? path.substr(0, 2) : std::string{};
 }
 
+std::string folderPathOf(const std::string &path)
+{
+    std::string folder = folderOf(path);
+    if (folder.empty())
+        return ".";
+    // "\", "C:\" and "C:" name a folder only with what they end with.
+    const bool root = folder.size() == 1 || (hasDrive(folder) && folder.size() <= 3);
+    if (!root && isSeparator(folder.back()))
+        folder.pop_back();
+    return folder;
+}
+
 namespace {
 
 class WindowsInputFile : public InputFile {
   public:
     explicit WindowsInputFile(HANDLE handle) : file(handle) {}
 
-    std::size_t read(char *into, std::size_t size, ErrorCode &error) override
+    Result<std::size_t> read(char *into, std::size_t size) override
     {
         const DWORD wanted = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
         DWORD got = 0;
         if (!::ReadFile(file.get(), into, wanted, &got, nullptr)) {
             const DWORD code = ::GetLastError();
             if (code != ERROR_HANDLE_EOF && code != ERROR_BROKEN_PIPE)
-                error = static_cast<ErrorCode>(code);
-            return 0;
+                return {0, static_cast<ErrorCode>(code)};
+            return {0};
         }
-        return got;
+        return {got};
     }
 
   private:
@@ -203,39 +223,40 @@ class WindowsInputFile : public InputFile {
 
 } // namespace
 
-std::unique_ptr<InputFile> InputFile::open(const std::string &path, Opened &how, ErrorCode &error)
+Result<InputFile::Opening> InputFile::open(const std::string &path)
 {
+    Result<Opening> result;
+    Opened &how = result.value.how;
     std::wstring wide;
     if (!widePath(path, wide)) {
-        how = Opened::failed;
-        error = static_cast<ErrorCode>(::GetLastError());
-        return nullptr;
+        result.error = static_cast<ErrorCode>(::GetLastError());
+        return result;
     }
     if (isDeviceName(wide)) {
         how = Opened::notRegular;
-        return nullptr;
+        return result;
     }
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         how = Opened::folder;
-        return nullptr;
+        return result;
     }
     // Others may go on reading, writing or even removing the map file meanwhile, as on POSIX systems.
     const HANDLE handle = ::CreateFileW(wide.c_str(), GENERIC_READ, SHARE_ALL, nullptr, OPEN_EXISTING,
                                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
-        how = Opened::failed;
-        error = static_cast<ErrorCode>(::GetLastError());
-        return nullptr;
+        result.error = static_cast<ErrorCode>(::GetLastError());
+        return result;
     }
     // NUL, CON and pipes open like files but are none: only files on a disk are read.
     if (::GetFileType(handle) != FILE_TYPE_DISK) {
         ::CloseHandle(handle);
         how = Opened::notRegular;
-        return nullptr;
+        return result;
     }
     how = Opened::ok;
-    return std::make_unique<WindowsInputFile>(handle);
+    result.value.file = std::make_unique<WindowsInputFile>(handle);
+    return result;
 }
 
 } // namespace quenby::sys

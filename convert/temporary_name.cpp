@@ -29,3 +29,32 @@ std::string TemporaryNames::next(bool shortName)
 }
 
 } // namespace quenby
+
+namespace quenby {
+
+std::string onAFreeName(const std::string &target, const std::string &folder,
+                        const std::function<NameTry(const std::string &)> &make)
+{
+    constexpr int attempts = 100;
+    TemporaryNames names(target, folder);
+    bool shortName = false;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        std::string name = names.next(shortName);
+        switch (make(name)) {
+        case NameTry::made:
+            return name;
+        case NameTry::taken:
+            continue;
+        case NameTry::tooLong:
+            if (shortName)
+                return {};
+            shortName = true;
+            continue;
+        case NameTry::failed:
+            return {};
+        }
+    }
+    return {};
+}
+
+} // namespace quenby

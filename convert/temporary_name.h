@@ -1,7 +1,8 @@
-// Names for a temporary file beside a target: the target's name and a suffix
-// that no one else is likely to pick.
+// Names for a temporary file beside a target, and the search for a free one:
+// the target's name and a suffix that no one else is likely to pick.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace quenby {
@@ -19,5 +20,14 @@ class TemporaryNames {
     std::string folder;
     unsigned long long state;
 };
+
+// What one try at making a file under a name gave; each system tells it from its own codes.
+enum class NameTry { made, taken, tooLong, failed };
+
+// Tries `make` on fresh names beside `target` until one is made, moving to
+// short names once a name is too long: the name it made, or empty when none
+// could be, with the system's code of the last try still set.
+std::string onAFreeName(const std::string &target, const std::string &folder,
+                        const std::function<NameTry(const std::string &)> &make);
 
 } // namespace quenby

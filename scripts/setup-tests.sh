@@ -12,4 +12,4 @@ bash "$(dirname "$0")/install-packages.sh" \
   desktop-file-utils \
   weston xwayland qt6-wayland \
   dpkg-dev lintian appstream \
-  locales
+  locales acl

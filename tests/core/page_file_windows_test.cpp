@@ -48,7 +48,8 @@ TEST_F(PageFileWindows, RefusalsLeaveTheEarlierPageAndNothingBeside)
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     const Case cases[] = {
         {"the read-only attribute", at("read-only.html"), "を書き込めません（アクセスが許可されていません）"},
-        {"a page another program holds open", at("held.html"), "を書き込めません（"},
+        {"a page another program holds open", at("held.html"),
+         "を書き込めません（ほかのプログラムが使っています）"},
         {"the device NUL", "NUL", "にあるのは普通のファイルではないので"},
         {"the device CON", "CON", "にあるのは普通のファイルではないので"},
         {"a reserved name in a folder", at("lpt1.map.html"), "にあるのは普通のファイルではないので"},

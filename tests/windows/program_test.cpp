@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <vector>
 
 using namespace windows_test;
 
@@ -172,10 +174,35 @@ TEST(EarlierPage, IsKeptWholeWhenAnotherProcessHoldsItOpen)
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     const ProgramRun run = convert(folder, L"photo.map");
     CloseHandle(held);
-    expectFailure(run, "「photo.map.html」");
+    expectFailure(run, "「photo.map.html」を書き込めません（ほかのプログラムが使っています）");
     EXPECT_EQ(readBytes(page(folder, L"photo.map")), goodPage);
     // No temporary file is left beside it.
     EXPECT_EQ(folder.names(), (std::vector<std::wstring>{L"photo.map", L"photo.map.html"}));
+}
+
+TEST(EarlierPage, RunsStartedAtOnceOnOneMapAllWriteThePage)
+{
+    // Each run moves its page over the one another run has just put there.
+    constexpr int rounds = 4;
+    constexpr int runsAtOnce = 8;
+    TempFolder folder;
+    folder.write("photo.map", goodMap);
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<ProgramRun> runs(runsAtOnce);
+        std::vector<std::thread> starters;
+        for (auto &run : runs)
+            starters.emplace_back([&folder, &run] { run = convert(folder, L"photo.map"); });
+        for (auto &starter : starters)
+            starter.join();
+        for (const auto &run : runs) {
+            EXPECT_FALSE(run.timedOut);
+            EXPECT_EQ(run.exitStatus, 0u) << run.err;
+            EXPECT_TRUE(run.boxes.empty());
+        }
+        EXPECT_EQ(readBytes(page(folder, L"photo.map")), goodPage);
+        EXPECT_EQ(folder.names(), (std::vector<std::wstring>{L"photo.map", L"photo.map.html"}));
+    }
 }
 
 TEST(EarlierPage, IsKeptWhenItIsReadOnlyAndAReadOnlyMapConverts)

@@ -1,0 +1,2 @@
+# Empty custom commands generated dependencies file for quenby_compressed_docs.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,21 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/wt/core-replace/tests/util/path_util_posix_test.cpp" "tests/util/CMakeFiles/util_tests.dir/path_util_posix_test.cpp.o" "gcc" "tests/util/CMakeFiles/util_tests.dir/path_util_posix_test.cpp.o.d"
+  "/work/wt/core-replace/tests/util/path_util_test.cpp" "tests/util/CMakeFiles/util_tests.dir/path_util_test.cpp.o" "gcc" "tests/util/CMakeFiles/util_tests.dir/path_util_test.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/main/bench-new/CMakeFiles/quenby_core.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

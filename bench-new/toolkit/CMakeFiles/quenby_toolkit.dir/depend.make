@@ -1,0 +1,2 @@
+# Empty dependencies file for quenby_toolkit.
+# This may be replaced when dependencies are built.
