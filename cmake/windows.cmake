@@ -10,22 +10,27 @@ if(BUILD_TESTING)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
-  add_subdirectory(${QUENBY_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  add_subdirectory(${QUENBY_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  # Its headers are a system's to the tests that include them, so that the
+  # project's warnings stay on the project's code (SYSTEM on add_subdirectory
+  # is newer than the declared minimum).
+  foreach(target gtest gtest_main)
+    get_target_property(dirs ${target} INTERFACE_INCLUDE_DIRECTORIES)
+    set_property(TARGET ${target} APPEND PROPERTY INTERFACE_SYSTEM_INCLUDE_DIRECTORIES ${dirs})
+  endforeach()
   set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 endif()
 
 # GCC 12 warns of overlapping copies inside std::string's own concatenation
 # when it inlines it at -O3 (its bug 105329), which the release build does.
-add_compile_options(-Wno-restrict)
+target_compile_options(quenby_flags INTERFACE -Wno-restrict)
 
 # The program: a Unicode entry point (wWinMain) and the GUI subsystem, so no
 # console window opens beside it.
 # It is built with its sounds beside it, as it is delivered.
 function(quenby_windows_program target)
   target_link_options(${target} PRIVATE -municode -mwindows)
-  if(TARGET quenby_resources)
-    target_link_libraries(${target} PRIVATE quenby_resources)
-  endif()
+  target_link_libraries(${target} PRIVATE quenby_resources)
   add_dependencies(${target} quenby_sounds)
 endfunction()
 
@@ -33,6 +38,7 @@ endfunction()
 if(BUILD_TESTING)
   add_executable(wine_desktop_holder ${CMAKE_CURRENT_LIST_DIR}/wine_desktop_holder.cpp)
   target_link_options(wine_desktop_holder PRIVATE -municode -mwindows)
+  target_link_libraries(wine_desktop_holder PRIVATE quenby_flags)
 endif()
 
 # The Wine prefix the tests run in is made by the build, so that listing the

@@ -11,6 +11,8 @@ seconds=${1:-60}
 jobs=${2:-1}
 build=$source/build-fuzz
 
+# What building needs, and clang with its fuzzing and sanitizer runtimes.
+bash scripts/setup.sh clang libclang-rt-14-dev
 CXX=clang++ cmake -S . -B "$build" -DQUENBY_FUZZ=ON -DQUENBY_WERROR=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --target conversion_fuzz -j"$(nproc)"
 

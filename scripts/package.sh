@@ -7,31 +7,20 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # What building needs, and Debian's package tools.
-bash scripts/setup.sh dpkg-dev >/dev/null
+bash scripts/setup.sh dpkg-dev debhelper >/dev/null
 dist=$PWD/dist
+mkdir -p "$dist"
 
-# The Debian package, from the install rules through CPack, with Debian's own
-# compiler flags (hardening included) and its dependencies taken from the
-# shared libraries the program links.
+# The Debian package, built from debian/ by dpkg-buildpackage with Debian's
+# own compiler flags (every hardening option included) in a copy of the tree
+# that packaging/debian-package.sh makes and removes: the .deb, its debug
+# symbols' package and the .changes that lists them land in dist/.
 debian_package() {
-  local build=$PWD/build-package
-  local flag
-  declare -A flags
-  for flag in CPPFLAGS CXXFLAGS LDFLAGS; do
-    flags[$flag]=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$flag")
-  done
-  # Given on every run, since a build folder keeps the flags it was first made
-  # with; CMake reads no CPPFLAGS, and the fortified functions are asked for there.
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF \
-    -DQUENBY_WERROR=OFF -DCMAKE_CXX_FLAGS="${flags[CPPFLAGS]} ${flags[CXXFLAGS]}" \
-    -DCMAKE_EXE_LINKER_FLAGS="${flags[LDFLAGS]}" >/dev/null
-  cmake --build "$build" -j"$(nproc)" >/dev/null
-  (cd "$build" && cpack -G DEB -B "$build/cpack" >/dev/null)
-  mkdir -p "$dist"
-  local deb
-  deb=$(ls "$build"/cpack/quenby_*.deb)
-  mv "$deb" "$dist/"
-  echo "$dist/$(basename "$deb")"
+  local changes
+  changes=$(bash packaging/debian-package.sh "$dist" 2>"$dist/debian-build.log") ||
+    { tail -n 30 "$dist/debian-build.log" >&2; return 1; }
+  rm -f "$dist/debian-build.log"
+  sed -n 's/^ [0-9a-f]\{32\} [0-9]* [^ ]* [^ ]* \(.*\.deb\)$/\1/p' "$changes" | sed "s|^|$dist/|"
 }
 
 # The Windows program, cross-built with mingw-w64, as a zip to unpack anywhere:

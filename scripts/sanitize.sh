@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+bash scripts/setup.sh
+bash scripts/setup-tests.sh
 build=build-sanitize
 cmake -S . -B "$build" -DQUENBY_SANITIZE=ON -DQUENBY_WERROR=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
@@ -16,4 +18,5 @@ cmake --build "$build" -j"$(nproc)"
 # counted buffer without a NUL, which that check takes for an overflow.
 export ASAN_OPTIONS=halt_on_error=1:exitcode=99:detect_leaks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=99
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 600
+# The package test builds a program of its own from debian/, not this one.
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 600 -LE package

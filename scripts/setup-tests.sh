@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what only the Linux test suite, the format check, the sanitizer
 # and fuzzing builds need, beside what scripts/setup.sh installs: among them a
-# Wayland desktop with XWayland and Qt's Wayland platform, and the tools that
-# build and check the Debian package.
+# Wayland desktop with XWayland and Qt's Wayland platform, the tools that
+# build and check the Debian package, and git, whose file list the format
+# check reads.
 set -euo pipefail
 
 bash "$(dirname "$0")/install-packages.sh" \
@@ -11,5 +12,5 @@ bash "$(dirname "$0")/install-packages.sh" \
   xvfb xdotool x11-utils imagemagick \
   desktop-file-utils \
   weston xwayland qt6-wayland \
-  dpkg-dev lintian appstream \
-  locales acl
+  dpkg-dev debhelper lintian appstream \
+  locales acl git

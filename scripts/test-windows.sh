@@ -7,10 +7,10 @@ cd "$(dirname "$0")/.."
 
 # What only these tests need: Wine, GoogleTest's sources, an X server for the
 # windows, the Japanese locale's sources and the tools that look at the screen.
+# The build script installs the compilers and CMake before it configures.
 bash scripts/install-packages.sh wine wine64 googletest xvfb xdotool imagemagick locales
 build=build-windows
-cmake --no-warn-unused-cli -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DQUENBY_WERROR=ON >/dev/null
-bash scripts/build-windows.sh all
+bash scripts/build-windows.sh -DQUENBY_WERROR=ON all
 status=0
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 300 ||
   status=$?

@@ -1,8 +1,9 @@
-// The Debian package as a user gets it: packed from this build, passed by
-// lintian and the metadata validator, installed by dpkg into a scratch root,
-// run from there on a map elsewhere with the sounds it installed, and removed
-// without a file left behind. Skipped where Debian's package tools are not
-// installed; lintian and appstreamcli are each skipped alone when missing.
+// The Debian package as a user gets it: built from debian/ by
+// dpkg-buildpackage, passed by lintian and the metadata validator, installed
+// by dpkg into a scratch root, run from there on a map elsewhere with the
+// sounds it installed, and removed without a file left behind. Skipped where
+// Debian's package tools are not installed; lintian and appstreamcli are each
+// skipped alone when missing.
 #include "support/sounds.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,12 @@ std::string trimmed(std::string text)
     return text;
 }
 
+// The package's one control field, as dpkg-deb reads it.
+std::string fieldOf(const fs::path &deb, const std::string &field)
+{
+    return trimmed(tool({"dpkg-deb", "--field", deb.string(), field}).out);
+}
+
 // dpkg working on a root and a package database of the test's own: nothing
 // of this machine's own packages is read or touched.
 class ScratchRoot {
@@ -84,28 +91,39 @@ class ScratchRoot {
 
 } // namespace
 
-TEST(Package, PassesTheChecksInstallsRunsWithItsSoundsAndRemovesCleanly)
+TEST(Package, BuildsFromItsSourcePassesTheChecksInstallsRunsWithItsSoundsAndRemovesCleanly)
 {
-    for (const char *needed : {"dpkg", "dpkg-deb", "dpkg-shlibdeps"})
+    for (const char *needed : {"dpkg", "dpkg-deb", "dpkg-buildpackage", "dh"})
         if (findProgram(needed).empty())
-            GTEST_SKIP() << needed << " is not installed: Debian's package tools (dpkg-dev) are needed";
+            GTEST_SKIP() << needed
+                         << " is not installed: Debian's package tools (dpkg-dev, debhelper) are needed";
 
     const TempFolder out;
-    const ProgramRun packed = tool({QUENBY_CPACK_COMMAND, "-G", "DEB", "--config",
-                                    QUENBY_BUILD_DIR "/CPackConfig.cmake", "-B", out.path()},
-                                   120s);
-    ASSERT_EQ(packed.exitStatus, 0) << packed.out << packed.err;
+    const ProgramRun built =
+        tool({"bash", QUENBY_SOURCE_DIR "/packaging/debian-package.sh", out.path()}, 900s);
+    ASSERT_EQ(built.exitStatus, 0) << built.out << built.err;
+    const fs::path changes = trimmed(built.out);
     const std::string architecture = trimmed(tool({"dpkg", "--print-architecture"}).out);
     const fs::path deb = out.path() / ("quenby_" QUENBY_VERSION "_" + architecture + ".deb");
-    ASSERT_TRUE(fs::is_regular_file(deb)) << "no " << deb.filename() << " in " << packed.out;
+    const fs::path debugSymbols = out.path() / ("quenby-dbgsym_" QUENBY_VERSION "_" + architecture + ".deb");
+    for (const fs::path &made : {changes, deb, debugSymbols})
+        ASSERT_TRUE(fs::is_regular_file(made)) << "no " << made.filename() << " in " << built.out;
+
+    // SDL is loaded when the first sound plays, and the program converts
+    // without it; the window's texts are Japanese.
+    EXPECT_EQ(fieldOf(deb, "Depends").find("sdl"), std::string::npos) << fieldOf(deb, "Depends");
+    const std::string recommends = fieldOf(deb, "Recommends");
+    EXPECT_NE(recommends.find("libsdl2-2.0-0 (>= 2.0.18)"), std::string::npos) << recommends;
+    EXPECT_NE(recommends.find("fonts-noto-cjk | fonts-ipafont-gothic"), std::string::npos) << recommends;
 
     if (findProgram("lintian").empty()) {
         std::cout << "[   NOTE   ] lintian is not installed: the package is not checked by it\n";
     } else {
         // Its scratch files go into a folder of the test's, which removes them.
         const TempFolder lintScratch;
-        const ProgramRun lint = tool({"lintian", "--fail-on", "error,warning", deb.string()}, 120s,
-                                     {{"TMPDIR", lintScratch.path().string()}});
+        const ProgramRun lint =
+            tool({"lintian", "--pedantic", "--fail-on", "error,warning", changes.string()}, 300s,
+                 {{"TMPDIR", lintScratch.path().string()}});
         EXPECT_EQ(lint.exitStatus, 0) << lint.out << lint.err;
     }
 
@@ -114,6 +132,12 @@ TEST(Package, PassesTheChecksInstallsRunsWithItsSoundsAndRemovesCleanly)
     ASSERT_EQ(installed.exitStatus, 0) << installed.out << installed.err;
     for (const char *file : packagedFiles)
         EXPECT_TRUE(fs::is_regular_file(scratch.root() / file)) << file << " is not in the package";
+
+    // debian/ holds the same copyright and changes as the install rules make.
+    const fs::path doc = scratch.root() / "usr/share/doc/quenby";
+    EXPECT_EQ(readBytes(doc / "copyright"), readBytes(QUENBY_BUILD_DIR "/share/copyright"));
+    EXPECT_EQ(tool({"gzip", "-dc", (doc / "changelog.gz").string()}).out,
+              readBytes(QUENBY_BUILD_DIR "/share/changelog"));
 
     if (findProgram("appstreamcli").empty()) {
         std::cout << "[   NOTE   ] appstreamcli is not installed: the metadata is not validated\n";
