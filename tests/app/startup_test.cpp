@@ -29,7 +29,7 @@ TEST(StartUp, WithoutAnArgumentNothingIsConverted)
     EXPECT_EQ(form.chain.inputPath, "Text1");
     EXPECT_EQ(field(form, "Text1")->text(), "Text1");
     EXPECT_EQ(form.sw, 0);
-    EXPECT_EQ(form.controls.List3->count(), 0);
+    EXPECT_TRUE(entriesOf(*form.controls.List3).empty());
     EXPECT_EQ(field(form, "Text2(0)")->text(), "Text2");
 }
 
@@ -43,7 +43,7 @@ TEST(StartUp, WithAMapFileThePageIsWrittenBeforeTheWindowShows)
     EXPECT_EQ(form.sw, 1);
     EXPECT_EQ(readBytes(map.string() + ".html").size(), 188u);
     EXPECT_EQ(field(form, "Text1")->bytes(), map.string());
-    ASSERT_EQ(form.controls.List3->count(), 2);
+    ASSERT_EQ(entriesOf(*form.controls.List3).size(), 2u);
     EXPECT_EQ(child<QListWidget>(form, "List3")->item(1)->text(),
               "<AREA SHAPE=rect COORDS=81,0,161,40 href=b.html>");
     EXPECT_EQ(field(form, "Text2(1)")->text(), "rect b.html 81,0 161,40");
@@ -115,7 +115,7 @@ TEST(HiddenControls, StepsRunFromTheKeyboard)
     button(form, "Command5")->setFocus();
     QTest::keyClick(button(form, "Command5"), Qt::Key_Return);
     EXPECT_EQ(readBytes(map + ".html").size(), 188u);
-    EXPECT_EQ(form.controls.List3->count(), 4);
+    EXPECT_EQ(entriesOf(*form.controls.List3).size(), 4u);
 }
 
 TEST(Failures, HeaderRefusalWritesItsMessageThenShowsItAndEndsWithStatusOne)
