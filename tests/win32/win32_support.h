@@ -3,6 +3,7 @@
 #pragma once
 
 #include "toolkit/toolkit.h"
+#include "toolkit/win32/testing.h"
 
 #include <atomic>
 #include <string>
