@@ -254,8 +254,8 @@ TEST(DropIntakeFailures, TwelveFilesEndTheProgramBeforeAnythingIsTakenOrConverte
                     converted = converted || fs::exists(path + ".html");
                 std::fprintf(stderr, "BOX[%s][%s] List1 %d, Text1 %s, %s\n",
                              box->windowTitle().toUtf8().constData(), box->text().toUtf8().constData(),
-                             static_cast<int>(entriesOf(*form.controls.List1).size()), form.chain.inputPath.c_str(),
-                             converted ? "converted" : "nothing converted");
+                             static_cast<int>(entriesOf(*form.controls.List1).size()),
+                             form.chain.inputPath.c_str(), converted ? "converted" : "nothing converted");
                 box->button(QMessageBox::Ok)->click();
             });
             poll->start(10);

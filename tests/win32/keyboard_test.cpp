@@ -9,7 +9,7 @@ namespace {
 
 class KeyboardTest : public ::testing::Test {
   protected:
-    KeyboardTest() : window(toolkit::createWindow("Quenby V2", toolkit::Artwork::Icon, 277, 203))
+    KeyboardTest() : window(win32_test::programWindow())
     {
         Command1 = &window->addButton("Command1", "ﾄﾞﾛｯﾌﾟを許可", {176, 8, 120, 24});
         List1 = &window->addList("List1", {176, 40, 200, 80});

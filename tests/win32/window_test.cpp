@@ -13,7 +13,7 @@ using win32_test::widen;
 
 class WindowTest : public ::testing::Test {
   protected:
-    WindowTest() : window(toolkit::createWindow("Quenby V2", toolkit::Artwork::Icon, 277, 203)) {}
+    WindowTest() : window(win32_test::programWindow()) {}
 
     std::unique_ptr<toolkit::Window> window;
 };

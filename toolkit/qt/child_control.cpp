@@ -7,8 +7,7 @@ namespace toolkit::qt {
 
 ChildControl::ChildControl(QtWindow &window, std::string name, const Rect &where, Needed needed)
     : needed(needed), window(window), where(where), name(std::move(name))
-{
-}
+{}
 
 void ChildControl::make(QWidget *form)
 {

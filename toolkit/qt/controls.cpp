@@ -13,8 +13,7 @@ namespace toolkit::qt {
 
 QtButton::QtButton(QtWindow &window, const std::string &name, std::string caption, const Rect &where)
     : ChildControl(window, name, where, Needed::ForKeyboard), caption(std::move(caption))
-{
-}
+{}
 
 void QtButton::setFocus()
 {
@@ -32,8 +31,7 @@ QWidget *QtButton::makeWidget(QWidget *form)
 
 QtTextField::QtTextField(QtWindow &window, const std::string &name, std::string &bytes, const Rect &where)
     : ChildControl(window, name, where, Needed::ForKeyboard), bytes(bytes)
-{
-}
+{}
 
 void QtTextField::setFocus()
 {
@@ -55,8 +53,7 @@ QWidget *QtTextField::makeWidget(QWidget *form)
 
 QtList::QtList(QtWindow &window, const std::string &name, const Rect &where)
     : ChildControl(window, name, where, Needed::ForKeyboard)
-{
-}
+{}
 
 void QtList::setFocus()
 {

@@ -70,8 +70,7 @@ QtPictureBox::QtPictureBox(QtWindow &window, const std::string &name, QImage bac
     : ChildControl(window, name, where,
                    focus == PictureFocus::TabStop ? Needed::ForKeyboard : Needed::WhenShown),
       back(std::move(back)), focus(focus)
-{
-}
+{}
 
 void QtPictureBox::setFocus()
 {
