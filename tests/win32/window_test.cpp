@@ -1,9 +1,11 @@
 // The window and its controls as the system sees them: styles, classes,
 // places, contents, the back images and the pointer shapes.
 #include "platform/platform.h"
+#include "toolkit/failure_boundary.h"
 #include "win32_support.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -278,3 +280,16 @@ TEST_F(WindowTest, TimerTicksOnTheWindowAndIsNeverReentered)
 }
 
 } // namespace
+
+TEST_F(WindowTest, AButtonClickedByCodeRunsItsHandlerInsideTheFailureBoundary)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            toolkit::Button &button = window->addButton("Command1", "x", {176, 8, 120, 24});
+            button.onClick([] { throw std::runtime_error("broken handler"); });
+            win32_test::MessageBoxAnswerer answerer;
+            toolkit::win32::click(button);
+        },
+        testing::ExitedWithCode(toolkit::EXIT_FAILED), "broken handler");
+}
