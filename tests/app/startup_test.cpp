@@ -75,13 +75,19 @@ TEST(HiddenControls, TheFirstKeyOnAShownWindowFindsThemMadeWithTheFocusOnCommand
     // by the key itself, after the window was shown, as in a user's run.
     Form1 form("");
     form.formLoad();
+    // Before its widget exists the control asked for the focus is the one that has it, as on Win32.
+    EXPECT_TRUE(toolkit::qt::hasFocus(*form.controls.Command1));
+    EXPECT_FALSE(toolkit::qt::hasFocus(*form.controls.Command2));
     form.window().show();
     form.window().activate();
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }, 5000));
     QWindow *shown = QApplication::activeWindow()->windowHandle();
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(toolkit::qt::hasFocus(*form.controls.Command1));
     QTest::keyClick(shown, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), child(form, "List1")) << "the Tab went on from Command1";
+    EXPECT_TRUE(toolkit::qt::hasFocus(*form.controls.List1));
+    EXPECT_FALSE(toolkit::qt::hasFocus(*form.controls.Command1));
     QWidget &window = widgetOf(form);
     EXPECT_TRUE(child(form, "Command1")->isVisible());
     // Made late, they still lie beneath the panel and the strip.
