@@ -18,7 +18,7 @@ Chrome createChrome(toolkit::Window &window)
 {
     Chrome chrome;
     chrome.Picture4 = &window.addPicture("Picture4", toolkit::Artwork::TitleStrip, 0, 0);
-    chrome.Picture1 = &window.addPictureBox("Picture1", PANEL_PLACE, false);
+    chrome.Picture1 = &window.addPictureBox("Picture1", PANEL_PLACE, toolkit::PictureFocus::None);
     chrome.Image1 = &chrome.Picture4->addHotArea(kCloseArea);
     chrome.Image2 = &chrome.Picture4->addHotArea(kMinimizeArea);
     chrome.Label1 = &chrome.Picture1->addHotArea(kExitArea);

@@ -3,6 +3,7 @@
 // drag by the title strip, the pointer shapes and the sizing rule.
 #pragma once
 
+#include "app/window_layout.h"
 #include "toolkit/toolkit.h"
 
 #include <functional>
@@ -14,10 +15,6 @@ struct Chrome {
     toolkit::HotArea *Image2 = nullptr;      // minimize
     toolkit::HotArea *Label1 = nullptr;      // STOP: the exit action
 };
-
-// The client area's size, and where the panel lies in it.
-inline constexpr toolkit::Size CLIENT_SIZE{162, 191};
-inline constexpr toolkit::Rect PANEL_PLACE{0, 18, 162, 173};
 
 // Makes the title strip and the panel on `window`.
 Chrome createChrome(toolkit::Window &window);

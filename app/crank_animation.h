@@ -5,6 +5,7 @@
 // It keeps no timer of its own: the window's Timer2 calls tick().
 #pragma once
 
+#include "app/window_layout.h"
 #include "platform/platform.h"
 #include "toolkit/toolkit.h"
 
@@ -14,8 +15,8 @@
 class CrankAnimation {
   public:
     // The panel, and each frame of the strip, side by side in it.
-    static constexpr int PANEL_WIDTH = 162;
-    static constexpr int PANEL_HEIGHT = 173;
+    static constexpr int PANEL_WIDTH = PANEL_PLACE.width;
+    static constexpr int PANEL_HEIGHT = PANEL_PLACE.height;
     static constexpr int FRAME_COUNT = 5;
     // The cycle count at which, with a page written, the program ends.
     static constexpr std::int16_t CYCLES_BEFORE_EXIT = 7;

@@ -83,7 +83,7 @@ void HiddenControls::create(toolkit::Window &window, quenby::ConversionChain &ch
             made[row.name] = &window.addList(row.name, row.where);
             break;
         case Kind::PictureBox:
-            made[row.name] = &window.addPictureBox(row.name, row.where, true);
+            made[row.name] = &window.addPictureBox(row.name, row.where, toolkit::PictureFocus::TabStop);
             break;
         }
     }

@@ -9,7 +9,7 @@ set -euo pipefail
 bash "$(dirname "$0")/install-packages.sh" \
   libgtest-dev \
   clang clang-format libclang-rt-14-dev \
-  xvfb xdotool x11-utils imagemagick \
+  xvfb xdotool x11-utils x11-xserver-utils imagemagick \
   desktop-file-utils \
   weston xwayland qt6-wayland \
   dpkg-dev debhelper lintian appstream \

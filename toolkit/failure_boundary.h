@@ -5,6 +5,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -38,5 +39,25 @@ template <typename Handler> void guarded(Handler &&handler) noexcept
         failAndEnd(unknownFailureMessage());
     }
 }
+
+// A timer's tick, entered through the boundary. A tick whose handler opens a
+// nested event loop (a message box) lets further ticks come while it still
+// runs; they are dropped, so that a tick never enters its handler again.
+class TickGate {
+  public:
+    explicit TickGate(std::function<void()> onTick) : onTick(std::move(onTick)) {}
+    void tick() noexcept
+    {
+        if (running)
+            return;
+        running = true;
+        guarded(onTick);
+        running = false;
+    }
+
+  private:
+    std::function<void()> onTick;
+    bool running = false;
+};
 
 } // namespace toolkit

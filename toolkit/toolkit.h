@@ -48,8 +48,9 @@ enum class Artwork { TitleStrip, FrameStrip, Icon };
 class Control {
   public:
     virtual ~Control() = default;
+    // Gives the control the keyboard focus, now or, before the window is
+    // first shown, once it is.
     virtual void setFocus() = 0;
-    virtual bool hasFocus() const = 0;
 };
 
 // A single-line text field over bytes that live in the caller's state: it
@@ -66,15 +67,12 @@ class TextField : public Control {
 class ListBox : public Control {
   public:
     virtual void append(const std::string &bytes) = 0;
-    virtual int count() const = 0;
-    virtual std::string entry(int index) const = 0;
 };
 
-// A push button: clicked by code, or by Space or Enter while it holds the focus.
+// A push button, clicked by Space or Enter while it holds the focus.
 class Button : public Control {
   public:
     virtual void onClick(Handler handler) = 0;
-    virtual void click() = 0;
 };
 
 // An invisible rectangle on a picture box: it draws nothing, and takes
@@ -106,13 +104,15 @@ class PictureBox : public Control {
 };
 
 // A timer on the user-interface thread. Its ticks come about every interval
-// while it is enabled; a tick never enters the handler while it still runs.
+// while it is enabled, each through a TickGate (toolkit/failure_boundary.h).
 class Timer {
   public:
     virtual ~Timer() = default;
     virtual void setEnabled(bool enabled) = 0;
-    virtual bool enabled() const = 0;
 };
+
+// Whether an empty picture box is a tab stop.
+enum class PictureFocus { None, TabStop };
 
 // The program's one top-level window: borderless, no task-bar button, not
 // resizable. Children lie where they are put, also outside the client area.
@@ -128,8 +128,8 @@ class Window {
     virtual ListBox &addList(const std::string &name, const Rect &where) = 0;
     // A picture box showing `picture`, sized by it; it takes no focus.
     virtual PictureBox &addPicture(const std::string &name, Artwork picture, int x, int y) = 0;
-    // An empty picture box with a white back image; `focusable` makes it a tab stop.
-    virtual PictureBox &addPictureBox(const std::string &name, const Rect &where, bool focusable) = 0;
+    // An empty picture box with a white back image.
+    virtual PictureBox &addPictureBox(const std::string &name, const Rect &where, PictureFocus focus) = 0;
     // A timer, disabled until setEnabled(true).
     virtual Timer &addTimer(int intervalMs, Handler onTick) = 0;
 

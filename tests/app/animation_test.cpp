@@ -147,13 +147,13 @@ TEST(Crank, AFramePaintedWhileMinimizedIsShownOnRestore)
 TEST(ProgressStart, StartUpPaintsTheIdleFrameAndLeavesTimer2OffWithoutAPath)
 {
     Form1 form("");
-    EXPECT_FALSE(form.Timer2->enabled());
+    EXPECT_FALSE(isEnabled(*form.Timer2));
     QTimer *timer2 = qtTimer(form, 50);
     ASSERT_NE(timer2, nullptr);
     EXPECT_EQ(timer2->timerType(), Qt::PreciseTimer);
     form.formLoad();
     EXPECT_EQ(frameOnPanel(form), 0);
-    EXPECT_FALSE(form.Timer2->enabled());
+    EXPECT_FALSE(isEnabled(*form.Timer2));
 }
 
 TEST(ProgressStart, ASecondStartKeepsTheCountAndTheProgramStillEndsOnTick28)
@@ -169,7 +169,7 @@ TEST(ProgressStart, ASecondStartKeepsTheCountAndTheProgramStillEndsOnTick28)
             for (int tick = 1; tick <= 27; ++tick) {
                 if (tick == 10) {
                     form.progressStart();
-                    if (form.animation.step() != 1 || form.Count1 != 2 || !form.Timer2->enabled())
+                    if (form.animation.step() != 1 || form.Count1 != 2 || !isEnabled(*form.Timer2))
                         std::exit(4);
                 }
                 form.animation.tick();

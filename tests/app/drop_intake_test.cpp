@@ -140,8 +140,8 @@ TEST(DropIntake, TheLastFileOfADropIsConvertedAndEveryNameCollectsInList1)
         for (std::size_t i = 0; i + 1 < c.dropped.size(); ++i)
             EXPECT_FALSE(fs::exists(c.dropped[i] + ".html")) << "only the last file is converted";
         EXPECT_EQ(form.sw, 1);
-        EXPECT_TRUE(form.Timer2->enabled()) << "the progress start ran";
-        EXPECT_FALSE(form.Timer1->enabled()) << "Timer1 stops once the intake runs";
+        EXPECT_TRUE(isEnabled(*form.Timer2)) << "the progress start ran";
+        EXPECT_FALSE(isEnabled(*form.Timer1)) << "Timer1 stops once the intake runs";
         // The crank would end the program while the activation is awaited.
         form.Timer2->setEnabled(false);
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &widgetOf(form); }, 5000))
@@ -181,7 +181,7 @@ TEST(DropIntake, ADropWhileTheCrankTurnsIsConvertedAndTheCrankGoesOn)
     ASSERT_TRUE(runIntake(form, {exposed(form), drop(form, {a}), twoTicks, second, oneMoreTick}));
     EXPECT_TRUE(pageWritten(b));
     EXPECT_EQ(list1Of(form), (std::vector<std::string>{a, b}));
-    EXPECT_TRUE(form.Timer2->enabled());
+    EXPECT_TRUE(isEnabled(*form.Timer2));
 }
 
 TEST(DropIntake, TheWindowRefusesDropsUntilTheIntakeRuns)
@@ -254,8 +254,8 @@ TEST(DropIntakeFailures, TwelveFilesEndTheProgramBeforeAnythingIsTakenOrConverte
                     converted = converted || fs::exists(path + ".html");
                 std::fprintf(stderr, "BOX[%s][%s] List1 %d, Text1 %s, %s\n",
                              box->windowTitle().toUtf8().constData(), box->text().toUtf8().constData(),
-                             form.controls.List1->count(), form.chain.inputPath.c_str(),
-                             converted ? "converted" : "nothing converted");
+                             static_cast<int>(entriesOf(*form.controls.List1).size()),
+                             form.chain.inputPath.c_str(), converted ? "converted" : "nothing converted");
                 box->button(QMessageBox::Ok)->click();
             });
             poll->start(10);

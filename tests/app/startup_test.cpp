@@ -29,7 +29,7 @@ TEST(StartUp, WithoutAnArgumentNothingIsConverted)
     EXPECT_EQ(form.chain.inputPath, "Text1");
     EXPECT_EQ(field(form, "Text1")->text(), "Text1");
     EXPECT_EQ(form.sw, 0);
-    EXPECT_EQ(form.controls.List3->count(), 0);
+    EXPECT_TRUE(entriesOf(*form.controls.List3).empty());
     EXPECT_EQ(field(form, "Text2(0)")->text(), "Text2");
 }
 
@@ -43,7 +43,7 @@ TEST(StartUp, WithAMapFileThePageIsWrittenBeforeTheWindowShows)
     EXPECT_EQ(form.sw, 1);
     EXPECT_EQ(readBytes(map.string() + ".html").size(), 188u);
     EXPECT_EQ(field(form, "Text1")->bytes(), map.string());
-    ASSERT_EQ(form.controls.List3->count(), 2);
+    ASSERT_EQ(entriesOf(*form.controls.List3).size(), 2u);
     EXPECT_EQ(child<QListWidget>(form, "List3")->item(1)->text(),
               "<AREA SHAPE=rect COORDS=81,0,161,40 href=b.html>");
     EXPECT_EQ(field(form, "Text2(1)")->text(), "rect b.html 81,0 161,40");
@@ -75,13 +75,19 @@ TEST(HiddenControls, TheFirstKeyOnAShownWindowFindsThemMadeWithTheFocusOnCommand
     // by the key itself, after the window was shown, as in a user's run.
     Form1 form("");
     form.formLoad();
+    // Before its widget exists the control asked for the focus is the one that has it, as on Win32.
+    EXPECT_TRUE(toolkit::qt::hasFocus(*form.controls.Command1));
+    EXPECT_FALSE(toolkit::qt::hasFocus(*form.controls.Command2));
     form.window().show();
     form.window().activate();
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }, 5000));
     QWindow *shown = QApplication::activeWindow()->windowHandle();
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(toolkit::qt::hasFocus(*form.controls.Command1));
     QTest::keyClick(shown, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), child(form, "List1")) << "the Tab went on from Command1";
+    EXPECT_TRUE(toolkit::qt::hasFocus(*form.controls.List1));
+    EXPECT_FALSE(toolkit::qt::hasFocus(*form.controls.Command1));
     QWidget &window = widgetOf(form);
     EXPECT_TRUE(child(form, "Command1")->isVisible());
     // Made late, they still lie beneath the panel and the strip.
@@ -115,7 +121,7 @@ TEST(HiddenControls, StepsRunFromTheKeyboard)
     button(form, "Command5")->setFocus();
     QTest::keyClick(button(form, "Command5"), Qt::Key_Return);
     EXPECT_EQ(readBytes(map + ".html").size(), 188u);
-    EXPECT_EQ(form.controls.List3->count(), 4);
+    EXPECT_EQ(entriesOf(*form.controls.List3).size(), 4u);
 }
 
 TEST(Failures, HeaderRefusalWritesItsMessageThenShowsItAndEndsWithStatusOne)

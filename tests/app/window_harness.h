@@ -7,6 +7,7 @@
 #include "support/processes.h"
 #include "toolkit/qt/byte_field.h"
 #include "toolkit/qt/qt_binding.h"
+#include "toolkit/qt/testing.h"
 
 #include <QImage>
 #include <QListWidget>
@@ -39,14 +40,8 @@ inline QPushButton *button(Form1 &form, const std::string &name)
     return child<QPushButton>(form, name);
 }
 
-// A list's entries as the bytes they keep.
-inline std::vector<std::string> entriesOf(const toolkit::ListBox &list)
-{
-    std::vector<std::string> entries;
-    for (int i = 0; i < list.count(); ++i)
-        entries.push_back(list.entry(i));
-    return entries;
-}
+using toolkit::qt::entriesOf;
+using toolkit::qt::isEnabled;
 
 inline QImage &panelImage(Form1 &form)
 {

@@ -28,7 +28,7 @@ std::vector<std::string> namesOf(int count)
 
 class DropTest : public ::testing::Test {
   protected:
-    DropTest() : window(toolkit::createWindow("Quenby V2", toolkit::Artwork::Icon, 277, 203))
+    DropTest() : window(win32_test::programWindow())
     {
         RecordProperty("AnsiCodePage", static_cast<int>(GetACP()));
     }

@@ -131,9 +131,7 @@ TEST_F(Form1Test, DropsOfOneTwoAndElevenNamesPostEveryNameAndKeepTheLast)
         EXPECT_EQ(form.chain.inputPath, last) << count << " names under code page " << GetACP();
         EXPECT_EQ(textOf(controlNamed(hwnd(), "Text1")), widen(last));
     }
-    ASSERT_EQ(form.controls.List1->count(), static_cast<int>(posted.size()));
-    for (std::size_t i = 0; i < posted.size(); ++i)
-        EXPECT_EQ(form.controls.List1->entry(static_cast<int>(i)), posted[i]);
+    EXPECT_EQ(toolkit::win32::entriesOf(*form.controls.List1), posted);
 }
 
 TEST_F(Form1Test, DropOfTwelveNamesFailsBeforeAnythingIsPosted)
@@ -143,7 +141,7 @@ TEST_F(Form1Test, DropOfTwelveNamesFailsBeforeAnythingIsPosted)
         names.push_back(L"Z:\\tmp\\" + std::to_wstring(i) + L".map");
     form.dropHandle = win32_test::makeDrop(names);
     EXPECT_THROW(form.outDropFile(), quenby::Failure);
-    EXPECT_EQ(form.controls.List1->count(), 0);
+    EXPECT_TRUE(toolkit::win32::entriesOf(*form.controls.List1).empty());
     EXPECT_EQ(form.chain.inputPath, "Text1");
     GlobalFree(form.dropHandle);
 }
@@ -172,19 +170,19 @@ TEST_F(Form1Test, IntakeLoopTakesAPostedDropThatTheYieldLeftInTheQueue)
     const std::string name = "Z:\\no such folder\\地図.map";
     PostMessageW(hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(win32_test::makeDrop({widen(name)})), 0);
     int turns = 0;
-    Form1::setIntakeKeepGoing([&] { return ++turns <= 3 && form.controls.List1->count() == 0; });
+    Form1::setIntakeKeepGoing(
+        [&] { return ++turns <= 3 && toolkit::win32::entriesOf(*form.controls.List1).empty(); });
     // The conversion of a missing file fails; the failure is the test's to see here.
     EXPECT_THROW(form.command1Click(), quenby::Failure);
     Form1::setIntakeKeepGoing({});
-    ASSERT_EQ(form.controls.List1->count(), 1);
-    EXPECT_EQ(form.controls.List1->entry(0), name);
+    EXPECT_EQ(toolkit::win32::entriesOf(*form.controls.List1), std::vector<std::string>{name});
 }
 
 TEST_F(Form1Test, Command6ShowsTheCommandLineMessageUnderTheTitle)
 {
     showAndSettle();
     win32_test::MessageBoxAnswerer answerer;
-    form.controls.Command6->click();
+    toolkit::win32::click(*form.controls.Command6);
     ASSERT_EQ(answerer.answered(), 1);
     EXPECT_EQ(answerer.seen().text, L"コマンド ライン引数が指定されていません。");
     EXPECT_EQ(answerer.seen().buttons, 1);

@@ -9,15 +9,15 @@ namespace {
 
 class KeyboardTest : public ::testing::Test {
   protected:
-    KeyboardTest() : window(toolkit::createWindow("Quenby V2", toolkit::Artwork::Icon, 277, 203))
+    KeyboardTest() : window(win32_test::programWindow())
     {
         Command1 = &window->addButton("Command1", "ﾄﾞﾛｯﾌﾟを許可", {176, 8, 120, 24});
         List1 = &window->addList("List1", {176, 40, 200, 80});
         Command2 = &window->addButton("Command2", "終了", {304, 8, 64, 24});
         Text1 = &window->addTextField("Text1", text, {12, 173, 267, 32});
-        Picture3 = &window->addPictureBox("Picture3", {520, 264, 64, 64}, true);
+        Picture3 = &window->addPictureBox("Picture3", {520, 264, 64, 64}, toolkit::PictureFocus::TabStop);
         // Lies over Text1 and on top of everything, but takes no focus.
-        window->addPictureBox("Picture1", {0, 18, 162, 173}, false).raise();
+        window->addPictureBox("Picture1", {0, 18, 162, 173}, toolkit::PictureFocus::None).raise();
         Command1->onClick([this] { ++command1Clicks; });
         Command2->onClick([this] { ++command2Clicks; });
     }
@@ -50,10 +50,10 @@ class KeyboardTest : public ::testing::Test {
 TEST_F(KeyboardTest, FocusSetBeforeTheWindowIsShownIsWhereItStarts)
 {
     Command1->setFocus();
-    EXPECT_TRUE(Command1->hasFocus());
+    EXPECT_TRUE(toolkit::win32::hasFocus(*Command1));
     window->show();
     win32_test::settle(window->handle());
-    EXPECT_TRUE(Command1->hasFocus());
+    EXPECT_TRUE(toolkit::win32::hasFocus(*Command1));
 }
 
 TEST_F(KeyboardTest, TabAndShiftTabFollowCreationOrderAndWrapAround)
@@ -64,12 +64,12 @@ TEST_F(KeyboardTest, TabAndShiftTabFollowCreationOrderAndWrapAround)
     const std::vector<toolkit::Control *> order = {Command1, List1, Command2, Text1, Picture3, Command1};
     for (std::size_t i = 1; i < order.size(); ++i) {
         key(VK_TAB);
-        EXPECT_TRUE(order[i]->hasFocus()) << "after Tab number " << i;
+        EXPECT_TRUE(toolkit::win32::hasFocus(*order[i])) << "after Tab number " << i;
     }
     shift(true);
     for (std::size_t i = order.size() - 1; i-- > 0;) {
         key(VK_TAB);
-        EXPECT_TRUE(order[i]->hasFocus()) << "after Shift+Tab to place " << i;
+        EXPECT_TRUE(toolkit::win32::hasFocus(*order[i])) << "after Shift+Tab to place " << i;
     }
     shift(false);
     EXPECT_EQ(text, "Text1") << "focus passing through a field changes nothing in it";

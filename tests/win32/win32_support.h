@@ -2,10 +2,13 @@
 // hand-built drops, and a watcher that answers a message box.
 #pragma once
 
+#include "app/window_layout.h"
 #include "toolkit/toolkit.h"
+#include "toolkit/win32/testing.h"
 #include "util/wide_text.h"
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,5 +55,14 @@ class MessageBoxAnswerer {
     Seen last;
     std::thread watcher;
 };
+
+// The program's window at its place, sized as the program sizes it before it
+// first shows it.
+inline std::unique_ptr<toolkit::Window> programWindow()
+{
+    auto window = toolkit::createWindow("Quenby V2", toolkit::Artwork::Icon, 277, 203);
+    window->setOuterSize(CLIENT_SIZE);
+    return window;
+}
 
 } // namespace win32_test

@@ -1,9 +1,11 @@
 // The window and its controls as the system sees them: styles, classes,
 // places, contents, the back images and the pointer shapes.
 #include "platform/platform.h"
+#include "toolkit/failure_boundary.h"
 #include "win32_support.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -13,7 +15,7 @@ using win32_test::widen;
 
 class WindowTest : public ::testing::Test {
   protected:
-    WindowTest() : window(toolkit::createWindow("Quenby V2", toolkit::Artwork::Icon, 277, 203)) {}
+    WindowTest() : window(win32_test::programWindow()) {}
 
     std::unique_ptr<toolkit::Window> window;
 };
@@ -54,7 +56,7 @@ TEST_F(WindowTest, ControlsAreTheSystemsOwnInCreationOrder)
     toolkit::Button &button = window->addButton("Command1", "ﾄﾞﾛｯﾌﾟを許可", {176, 8, 120, 24});
     window->addList("List1", {176, 40, 200, 80});
     window->addTextField("Text1", text, {12, 173, 267, 32});
-    window->addPictureBox("Picture3", {520, 264, 64, 64}, true);
+    window->addPictureBox("Picture3", {520, 264, 64, 64}, toolkit::PictureFocus::TabStop);
     (void)button;
 
     struct Expected {
@@ -119,9 +121,10 @@ TEST_F(WindowTest, ListKeepsEveryEntrysBytes)
                                    std::string(40000, 'x')};
     for (const std::string &e : entries)
         list.append(e);
-    ASSERT_EQ(list.count(), 4);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(list.entry(i), entries[i]);
+    const std::vector<std::string> kept = toolkit::win32::entriesOf(list);
+    ASSERT_EQ(kept.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(kept[i], entries[i]);
     const HWND box = GetWindow(window->handle(), GW_CHILD);
     EXPECT_EQ(SendMessageW(box, LB_GETCOUNT, 0, 0), 4);
     wchar_t shown[64] = {};
@@ -132,7 +135,8 @@ TEST_F(WindowTest, ListKeepsEveryEntrysBytes)
 TEST_F(WindowTest, PictureBoxPaintsItsBackImageWithTheProgramsCopyOperation)
 {
     toolkit::PictureBox &strip = window->addPicture("Picture2", toolkit::Artwork::FrameStrip, 164, 228);
-    toolkit::PictureBox &panel = window->addPictureBox("Picture1", {0, 18, 162, 173}, false);
+    toolkit::PictureBox &panel =
+        window->addPictureBox("Picture1", {0, 18, 162, 173}, toolkit::PictureFocus::None);
     (void)strip;
     HDC source = window->loadPicture(toolkit::Artwork::FrameStrip);
     // A pattern of our own in frame 1 of the strip, so the copy is seen to move pixels.
@@ -202,7 +206,8 @@ TEST_F(WindowTest, OnePointerShapeOverTheWholeClientArea)
 {
     std::string text = "Text1";
     window->addTextField("Text1", text, {12, 173, 267, 32});
-    toolkit::PictureBox &panel = window->addPictureBox("Picture1", {0, 18, 162, 173}, false);
+    toolkit::PictureBox &panel =
+        window->addPictureBox("Picture1", {0, 18, 162, 173}, toolkit::PictureFocus::None);
     window->show();
     const HCURSOR upArrow = LoadCursorW(nullptr, IDC_UPARROW), arrow = LoadCursorW(nullptr, IDC_ARROW);
     const HWND edit = GetWindow(window->handle(), GW_CHILD);
@@ -224,7 +229,8 @@ TEST_F(WindowTest, OnePointerShapeOverTheWholeClientArea)
 
 TEST_F(WindowTest, FramePaintedWhileMinimizedIsShownOnceRestored)
 {
-    toolkit::PictureBox &panel = window->addPictureBox("Picture1", {0, 18, 162, 173}, false);
+    toolkit::PictureBox &panel =
+        window->addPictureBox("Picture1", {0, 18, 162, 173}, toolkit::PictureFocus::None);
     window->show();
     window->minimize();
     win32_test::settle(window->handle());
@@ -262,9 +268,9 @@ TEST_F(WindowTest, TimerTicksOnTheWindowAndIsNeverReentered)
             win32_test::settle(window->handle());
         --inside;
     });
-    EXPECT_FALSE(timer->enabled());
+    EXPECT_FALSE(toolkit::win32::isEnabled(*timer));
     timer->setEnabled(true);
-    EXPECT_TRUE(timer->enabled());
+    EXPECT_TRUE(toolkit::win32::isEnabled(*timer));
     const DWORD until = GetTickCount() + 400;
     while (GetTickCount() < until)
         win32_test::settle(window->handle());
@@ -274,3 +280,16 @@ TEST_F(WindowTest, TimerTicksOnTheWindowAndIsNeverReentered)
 }
 
 } // namespace
+
+TEST_F(WindowTest, AButtonClickedByCodeRunsItsHandlerInsideTheFailureBoundary)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            toolkit::Button &button = window->addButton("Command1", "x", {176, 8, 120, 24});
+            button.onClick([] { throw std::runtime_error("broken handler"); });
+            win32_test::MessageBoxAnswerer answerer;
+            toolkit::win32::click(button);
+        },
+        testing::ExitedWithCode(toolkit::EXIT_FAILED), "broken handler");
+}

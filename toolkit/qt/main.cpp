@@ -25,8 +25,10 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
         });
     }
-    // The window's sizes are in device pixels, whatever the screen's resolution.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // The window's pixels are the desktop's logical ones, in whole blocks of
+    // device pixels, so that the artwork stays crisp (144 dpi: two); a user's
+    // own QT_SCALE_FACTOR_ROUNDING_POLICY still wins, and Qt rounds no factor a user gave.
+    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, argv);
     toolkit::qt::closeDisplayProbe();

@@ -12,7 +12,7 @@ class QWidget;
 namespace toolkit::qt {
 
 // The top-level widget of a window the binding made; its controls are its
-// children, named as they were added.
+// children, named as they were added, every one of them made by this call.
 QWidget &widgetOf(Window &window);
 
 // Whether a person sees the screen of the Qt platform named so (the first

@@ -35,7 +35,7 @@ Win32Button::Win32Button(Win32Window &window, const std::string &name, const std
 void Win32Button::click()
 {
     if (clicked)
-        clicked();
+        guarded(clicked);
 }
 
 void Win32Button::command(unsigned code)
@@ -101,15 +101,8 @@ void Win32ListBox::append(const std::string &bytes)
     SendMessageW(hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shownText(bytes).c_str()));
 }
 
-std::string Win32ListBox::entry(int index) const
-{
-    if (index < 0 || index >= count())
-        throw std::out_of_range("list entry");
-    return entries[static_cast<std::size_t>(index)];
-}
-
 Win32Timer::Win32Timer(HWND hwnd, UINT_PTR id, int intervalMs, Handler onTick)
-    : hwnd(hwnd), id(id), interval(static_cast<UINT>(intervalMs)), onTick(std::move(onTick))
+    : hwnd(hwnd), id(id), interval(static_cast<UINT>(intervalMs)), gate(std::move(onTick))
 {}
 
 void Win32Timer::setEnabled(bool enabled)
@@ -126,13 +119,8 @@ void Win32Timer::setEnabled(bool enabled)
 
 void Win32Timer::tick()
 {
-    // Modal loops inside a tick (a message box) dispatch more ticks; they
-    // must not enter the tick that is still running.
-    if (!on || ticking)
-        return;
-    ticking = true;
-    guarded(onTick);
-    ticking = false;
+    if (on)
+        gate.tick();
 }
 
 } // namespace toolkit::win32

@@ -11,9 +11,10 @@ class Win32Button final : public Button, public ChildWindow {
   public:
     Win32Button(Win32Window &window, const std::string &name, const std::string &caption, const Rect &where);
     void setFocus() override { focusControl(window, hwnd); }
-    bool hasFocus() const override { return controlHasFocus(window, hwnd); }
+    bool hasFocus() const { return controlHasFocus(window, hwnd); }
     void onClick(Handler handler) override { clicked = std::move(handler); }
-    void click() override;
+    // Runs the handler as a click on the button does.
+    void click();
     void command(unsigned code) override;
 
   private:
@@ -26,7 +27,7 @@ class Win32TextField final : public TextField, public ChildWindow {
   public:
     Win32TextField(Win32Window &window, const std::string &name, std::string &bytes, const Rect &where);
     void setFocus() override { focusControl(window, hwnd); }
-    bool hasFocus() const override { return controlHasFocus(window, hwnd); }
+    bool hasFocus() const { return controlHasFocus(window, hwnd); }
     void refresh() override;
     void onClick(Handler handler) override { clicked = std::move(handler); }
     void command(unsigned code) override;
@@ -46,10 +47,9 @@ class Win32ListBox final : public ListBox, public ChildWindow {
   public:
     Win32ListBox(Win32Window &window, const std::string &name, const Rect &where);
     void setFocus() override { focusControl(window, hwnd); }
-    bool hasFocus() const override { return controlHasFocus(window, hwnd); }
+    bool hasFocus() const { return controlHasFocus(window, hwnd); }
     void append(const std::string &bytes) override;
-    int count() const override { return static_cast<int>(entries.size()); }
-    std::string entry(int index) const override;
+    const std::vector<std::string> &kept() const { return entries; }
 
   private:
     Win32Window &window;
@@ -60,16 +60,15 @@ class Win32Timer final : public Timer {
   public:
     Win32Timer(HWND hwnd, UINT_PTR id, int intervalMs, Handler onTick);
     void setEnabled(bool enabled) override;
-    bool enabled() const override { return on; }
+    bool enabled() const { return on; }
     void tick();
 
   private:
     HWND hwnd;
     UINT_PTR id;
     UINT interval;
-    Handler onTick;
+    TickGate gate;
     bool on = false;
-    bool ticking = false;
 };
 
 // A text of the program as a control shows it: decoded, and no longer than

@@ -7,22 +7,17 @@
 namespace toolkit::win32 {
 namespace {
 
-struct ArtworkEntry {
-    int resourceId;
-    Size size;
-};
-
-ArtworkEntry entryOf(Artwork artwork)
+int resourceOf(Artwork artwork)
 {
     switch (artwork) {
     case Artwork::TitleStrip:
-        return {QUENBY_BITMAP_TITLE_STRIP, {162, 18}};
+        return QUENBY_BITMAP_TITLE_STRIP;
     case Artwork::FrameStrip:
-        return {QUENBY_BITMAP_FRAME_STRIP, {810, 173}};
+        return QUENBY_BITMAP_FRAME_STRIP;
     case Artwork::Icon:
         break;
     }
-    return {QUENBY_ICON, {32, 32}};
+    return QUENBY_ICON;
 }
 
 // A 32-bit top-down DIB section: every picture of the window has this one
@@ -76,16 +71,19 @@ Picture &Picture::operator=(Picture &&other) noexcept
 
 Picture Picture::of(Artwork artwork)
 {
-    const ArtworkEntry entry = entryOf(artwork);
-    // A program without its pictures still runs, on white.
-    Picture picture(entry.size);
-    HANDLE stored = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(entry.resourceId), IMAGE_BITMAP, 0,
-                               0, LR_CREATEDIBSECTION);
+    // A program without its pictures still runs, without them.
+    HANDLE stored = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resourceOf(artwork)), IMAGE_BITMAP,
+                               0, 0, LR_CREATEDIBSECTION);
     if (!stored)
-        return picture;
+        return Picture(Size{});
+    // The picture's size is the artwork's own.
+    BITMAP stats{};
+    GetObjectW(stored, sizeof stats, &stats);
+    const Size size{stats.bmWidth, stats.bmHeight < 0 ? -stats.bmHeight : stats.bmHeight};
+    Picture picture(size);
     HDC source = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(source, stored);
-    BitBlt(picture.dc(), 0, 0, entry.size.width, entry.size.height, source, 0, 0, SRCCOPY);
+    BitBlt(picture.dc(), 0, 0, size.width, size.height, source, 0, 0, SRCCOPY);
     SelectObject(source, old);
     DeleteDC(source);
     DeleteObject(stored);
@@ -95,9 +93,8 @@ Picture Picture::of(Artwork artwork)
 HICON loadIcon(Artwork artwork, bool small)
 {
     const int side = GetSystemMetrics(small ? SM_CXSMICON : SM_CXICON);
-    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
-                                         MAKEINTRESOURCEW(entryOf(artwork).resourceId), IMAGE_ICON, side,
-                                         side, LR_DEFAULTCOLOR));
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resourceOf(artwork)),
+                                         IMAGE_ICON, side, side, LR_DEFAULTCOLOR));
 }
 
 } // namespace toolkit::win32

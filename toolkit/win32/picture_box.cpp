@@ -22,10 +22,11 @@ bool Win32HotArea::contains(POINT point) const
 }
 
 Win32PictureBox::Win32PictureBox(Win32Window &window, const std::string &name, const Rect &where,
-                                 bool focusable, Picture picture)
+                                 PictureFocus focus, Picture picture)
     : window(window), back(std::move(picture))
 {
-    const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (focusable ? WS_TABSTOP : 0);
+    const DWORD style =
+        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (focus == PictureFocus::TabStop ? WS_TABSTOP : 0);
     hwnd = window.createChild(L"STATIC", L"", style, 0, where, name);
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(static_cast<ChildWindow *>(this)));
     systemProc = subclass(hwnd, boxProc);

@@ -21,10 +21,10 @@ class Win32HotArea final : public HotArea {
 
 class Win32PictureBox final : public PictureBox, public ChildWindow {
   public:
-    Win32PictureBox(Win32Window &window, const std::string &name, const Rect &where, bool focusable,
+    Win32PictureBox(Win32Window &window, const std::string &name, const Rect &where, PictureFocus focus,
                     Picture back);
     void setFocus() override { focusControl(window, hwnd); }
-    bool hasFocus() const override { return controlHasFocus(window, hwnd); }
+    bool hasFocus() const { return controlHasFocus(window, hwnd); }
     HDC deviceContext() override { return back.dc(); }
     void repaint() override;
     void setGeometry(const Rect &where) override;

@@ -76,9 +76,10 @@ Win32Window::Win32Window(const std::string &title, Artwork icon, int x, int y)
     // An owned window has no task-bar button of its own; a tool window would
     // have none either, but would leave the task switcher too.
     owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+    // Sized by the program, by setOuterSize, before it is first shown.
     hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, wideText::widen(title).c_str(),
-                           WS_POPUP | WS_CLIPCHILDREN | WS_MINIMIZEBOX, x, y, 162, 191, owner, nullptr,
-                           instance, this);
+                           WS_POPUP | WS_CLIPCHILDREN | WS_MINIMIZEBOX, x, y, 0, 0, owner, nullptr, instance,
+                           this);
     if (!hwnd)
         throw std::runtime_error("CreateWindowExW: " + std::to_string(GetLastError()));
     SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons[0]));
@@ -143,16 +144,16 @@ PictureBox &Win32Window::addPicture(const std::string &name, Artwork picture, in
 {
     Picture shown = Picture::of(picture);
     const Rect where{x, y, shown.size().width, shown.size().height};
-    auto box = std::make_unique<Win32PictureBox>(*this, name, where, false, std::move(shown));
+    auto box = std::make_unique<Win32PictureBox>(*this, name, where, PictureFocus::None, std::move(shown));
     PictureBox &made = *box;
     children.push_back(std::move(box));
     return made;
 }
 
-PictureBox &Win32Window::addPictureBox(const std::string &name, const Rect &where, bool focusable)
+PictureBox &Win32Window::addPictureBox(const std::string &name, const Rect &where, PictureFocus focus)
 {
-    auto box = std::make_unique<Win32PictureBox>(*this, name, where, focusable,
-                                                 Picture({where.width, where.height}));
+    auto box =
+        std::make_unique<Win32PictureBox>(*this, name, where, focus, Picture({where.width, where.height}));
     PictureBox &made = *box;
     children.push_back(std::move(box));
     return made;

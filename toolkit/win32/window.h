@@ -22,7 +22,7 @@ class Win32Window final : public Window {
     TextField &addTextField(const std::string &name, std::string &bytes, const Rect &where) override;
     ListBox &addList(const std::string &name, const Rect &where) override;
     PictureBox &addPicture(const std::string &name, Artwork picture, int x, int y) override;
-    PictureBox &addPictureBox(const std::string &name, const Rect &where, bool focusable) override;
+    PictureBox &addPictureBox(const std::string &name, const Rect &where, PictureFocus focus) override;
     Timer &addTimer(int intervalMs, Handler onTick) override;
     HDC loadPicture(Artwork picture) override;
 

@@ -1,0 +1,224 @@
+// The real window on a private X server whose desktop says, through Xft.dpi,
+// that its pixels are smaller than usual: the window keeps its size in the
+// desktop's logical pixels, its artwork in even blocks of device pixels, and
+// its hot areas and drag where the blocks are; a scale the user set is kept.
+// Skipped where Xvfb or the X tools are not installed.
+#include "support/x_server.h"
+
+#include <QImage>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Place {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Place &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const Place &p)
+{
+    return out << p.width << "x" << p.height << " at " << p.x << "," << p.y;
+}
+
+bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+// The strip over frame 0, each pixel a `factor` x `factor` block.
+QImage idleWindow(int factor)
+{
+    QImage window(162, 191, QImage::Format_RGB32);
+    const QImage strip = QImage(QUENBY_ASSETS_DIR "/title.png").convertToFormat(QImage::Format_RGB32);
+    const QImage frames = QImage(QUENBY_ASSETS_DIR "/frames.png").convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < 191; ++y)
+        for (int x = 0; x < 162; ++x)
+            window.setPixel(x, y, y < 18 ? strip.pixel(x, y) : frames.pixel(x, y - 18));
+    return window.scaled(162 * factor, 191 * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+class HighDpiScreen : public testing::Test {
+  protected:
+    void SetUp() override
+    {
+        for (const char *tool : {"Xvfb", "xwininfo", "xprop", "xrdb", "xdotool", "import"})
+            if (findProgram(tool).empty())
+                GTEST_SKIP() << tool << " is not installed";
+        server = std::make_unique<XServer>();
+        ASSERT_TRUE(server->started()) << "Xvfb did not start";
+        // The X server forgets its resources once its last client is gone, so
+        // one stays connected for the whole test.
+        holder = std::make_unique<Child>(
+            std::vector<std::string>{"xprop", "-root", "-spy", "RESOURCE_MANAGER"}, server->environment());
+    }
+
+    // The desktop's resolution, as an X11 desktop says it.
+    void setDesktopDpi(int dpi)
+    {
+        const std::filesystem::path resources = folder.path() / "resources";
+        std::ofstream(resources) << "Xft.dpi: " << dpi << "\n";
+        const std::string wanted = "Xft.dpi:\t" + std::to_string(dpi);
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                server->run({"xrdb", "-nocpp", "-merge", resources.string()});
+                const auto query = server->run({"xrdb", "-query"});
+                return query && query->find(wanted) != std::string::npos;
+            },
+            10s))
+            << "the X server never held " << wanted;
+    }
+
+    // Starts the program without a map file, with `extra` in its environment.
+    std::unique_ptr<Child> startIdle(const Environment &extra = {})
+    {
+        Environment env = server->environment();
+        env.insert(extra.begin(), extra.end());
+        return std::make_unique<Child>(std::vector<std::string>{QUENBY_BINARY}, env);
+    }
+
+    // The window's place once it is shown, or nothing.
+    std::optional<Place> shownPlace()
+    {
+        std::optional<Place> place;
+        waitUntil(
+            [&] {
+                const auto info = server->run({"xwininfo", "-name", "Quenby V2"});
+                if (!info || info->find("Map State: IsViewable") == std::string::npos)
+                    return false;
+                Place found;
+                std::istringstream lines(*info);
+                for (std::string line; std::getline(lines, line);) {
+                    const auto value = [&](const char *label, int &into) {
+                        if (line.find(label) != std::string::npos)
+                            into = std::stoi(line.substr(line.find(':') + 1));
+                    };
+                    value("Absolute upper-left X:", found.x);
+                    value("Absolute upper-left Y:", found.y);
+                    value("Width:", found.width);
+                    value("Height:", found.height);
+                }
+                place = found;
+                return true;
+            },
+            15s);
+        return place;
+    }
+
+    std::optional<Place> placeOnceItIs(const Place &wanted)
+    {
+        std::optional<Place> place;
+        waitUntil(
+            [&] {
+                place = shownPlace();
+                return place == wanted;
+            },
+            10s);
+        return place;
+    }
+
+    void pointer(const std::vector<std::string> &actions)
+    {
+        std::vector<std::string> argv{"xdotool"};
+        argv.insert(argv.end(), actions.begin(), actions.end());
+        ASSERT_TRUE(server->run(argv)) << "xdotool failed";
+    }
+
+    // A press at a point of the window, given in its own (logical) pixels.
+    static std::vector<std::string> at(const Place &window, int x, int y, int factor)
+    {
+        return {"mousemove", std::to_string(window.x + x * factor), std::to_string(window.y + y * factor)};
+    }
+
+    TempFolder folder;
+    std::unique_ptr<XServer> server;
+    std::unique_ptr<Child> holder;
+};
+
+} // namespace
+
+TEST_F(HighDpiScreen, TheWindowTakesTheDesktopsWholeScaleOrTheUsersOwn)
+{
+    struct Case {
+        int dpi;
+        Environment user;
+        Place expected;
+    };
+    const Case cases[] = {
+        {192, {}, {554, 406, 324, 382}},
+        // 1.5 device pixels to a pixel would make uneven blocks: two it is.
+        {144, {}, {554, 406, 324, 382}},
+        {120, {}, {277, 203, 162, 191}},
+        {288, {}, {831, 609, 486, 573}},
+        // What the user set is kept: a factor of their own on top of the desktop's, no scaling,
+        // their screen's own factor, their own rounding.
+        {192, {{"QT_SCALE_FACTOR", "1.5"}}, {831, 609, 486, 573}},
+        {192, {{"QT_ENABLE_HIGHDPI_SCALING", "0"}}, {277, 203, 162, 191}},
+        {192, {{"QT_SCREEN_SCALE_FACTORS", "3"}}, {831, 609, 486, 573}},
+        {144, {{"QT_SCALE_FACTOR_ROUNDING_POLICY", "PassThrough"}}, {416, 305, 243, 287}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.dpi) + " dpi" + (c.user.empty() ? "" : ", " + c.user.begin()->first));
+        setDesktopDpi(c.dpi);
+        auto program = startIdle(c.user);
+        EXPECT_EQ(shownPlace(), c.expected);
+        program->stop(5s);
+    }
+}
+
+TEST_F(HighDpiScreen, AtTwiceTheResolutionTheArtIsInTwoByTwoBlocksAndTheDragAndHotAreasScale)
+{
+    setDesktopDpi(192);
+    constexpr int factor = 2;
+    for (const bool byStop : {false, true}) {
+        SCOPED_TRACE(byStop ? "ended by STOP" : "ended by the close box");
+        auto program = startIdle();
+        ASSERT_EQ(shownPlace(), (Place{554, 406, 324, 382}));
+        // Dragged by the strip, the window follows the pointer in device pixels,
+        // here to where all of it lies on the screen.
+        const Place start{554, 406, 324, 382};
+        std::vector<std::string> drag = at(start, 40, 9, factor);
+        drag.insert(drag.end(), {"mousedown", "1", "sleep", "0.3", "mousemove", "500", "300", "sleep", "0.1",
+                                 "mousemove", "334", "124", "sleep", "0.2", "mouseup", "1"});
+        pointer(drag);
+        const Place moved{254, 106, 324, 382};
+        ASSERT_EQ(placeOnceItIs(moved), moved);
+
+        const QImage expected = idleWindow(factor);
+        int differing = -1;
+        const bool crisp = waitUntil(
+            [&] {
+                const auto png = server->run({"import", "-window", "root", "png:-"});
+                if (!png)
+                    return false;
+                const QImage shown =
+                    QImage::fromData(reinterpret_cast<const uchar *>(png->data()), int(png->size()))
+                        .copy(moved.x, moved.y, moved.width, moved.height)
+                        .convertToFormat(QImage::Format_RGB32);
+                differing = 0;
+                for (int y = 0; y < expected.height(); ++y)
+                    for (int x = 0; x < expected.width(); ++x)
+                        differing += shown.pixel(x, y) != expected.pixel(x, y);
+                return differing == 0;
+            },
+            10s);
+        EXPECT_TRUE(crisp) << differing << " device pixels differ from the art in 2 x 2 blocks";
+
+        // The close box at 14, 9 and the word STOP at 54, 145, in the window's own pixels.
+        std::vector<std::string> click = byStop ? at(moved, 54, 145, factor) : at(moved, 14, 9, factor);
+        click.insert(click.end(), {"click", "1"});
+        pointer(click);
+        EXPECT_EQ(program->waitForExit(15s), 0);
+    }
+}

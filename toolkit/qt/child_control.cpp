@@ -1,0 +1,22 @@
+#include "toolkit/qt/binding.h"
+
+#include <QWidget>
+#include <utility>
+
+namespace toolkit::qt {
+
+ChildControl::ChildControl(QtWindow &window, std::string name, const Rect &where, Needed needed)
+    : needed(needed), window(window), where(where), name(std::move(name))
+{}
+
+void ChildControl::make(QWidget *form)
+{
+    made = makeWidget(form);
+    made->setObjectName(QString::fromUtf8(name.c_str()));
+    made->setGeometry(toQRect(where));
+    // A child made after its window was shown is not shown with it.
+    if (form->isVisible())
+        made->show();
+}
+
+} // namespace toolkit::qt

@@ -1,0 +1,38 @@
+#include "toolkit/win32/testing.h"
+
+#include "toolkit/win32/controls.h"
+#include "toolkit/win32/picture_box.h"
+
+#include <stdexcept>
+
+namespace toolkit::win32 {
+
+bool hasFocus(const Control &control)
+{
+    if (const auto *button = dynamic_cast<const Win32Button *>(&control))
+        return button->hasFocus();
+    if (const auto *field = dynamic_cast<const Win32TextField *>(&control))
+        return field->hasFocus();
+    if (const auto *list = dynamic_cast<const Win32ListBox *>(&control))
+        return list->hasFocus();
+    if (const auto *box = dynamic_cast<const Win32PictureBox *>(&control))
+        return box->hasFocus();
+    throw std::logic_error("not a control of this binding");
+}
+
+std::vector<std::string> entriesOf(const ListBox &list)
+{
+    return dynamic_cast<const Win32ListBox &>(list).kept();
+}
+
+void click(Button &button)
+{
+    dynamic_cast<Win32Button &>(button).click();
+}
+
+bool isEnabled(const Timer &timer)
+{
+    return dynamic_cast<const Win32Timer &>(timer).enabled();
+}
+
+} // namespace toolkit::win32

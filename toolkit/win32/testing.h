@@ -1,0 +1,21 @@
+// What tests ask of the Win32 binding's controls beyond the seam. Each question
+// means what the same one means of the Qt binding (toolkit/qt/testing.h).
+#pragma once
+
+#include "toolkit/toolkit.h"
+
+#include <string>
+#include <vector>
+
+namespace toolkit::win32 {
+
+// Whether the control holds the keyboard focus; before the window is shown,
+// whether it is the one that will get it.
+bool hasFocus(const Control &control);
+// A list's entries, with every byte they were given.
+std::vector<std::string> entriesOf(const ListBox &list);
+// Runs the button's handler as a click on it does.
+void click(Button &button);
+bool isEnabled(const Timer &timer);
+
+} // namespace toolkit::win32
