@@ -298,7 +298,7 @@ TEST(DropIntakeFailures, ANameCutAtANulEndsTheProgramWithoutConvertingTheFileItW
                 poll->stop();
                 const bool said = box->text().toStdString() == refusal;
                 std::fprintf(stderr, "BOX[%s] List1 %d, %s\n", said ? "the NUL refusal" : "another text",
-                             form.controls.List1->count(),
+                             static_cast<int>(entriesOf(*form.controls.List1).size()),
                              fs::exists(good + ".html") ? "converted" : "nothing converted");
                 box->button(QMessageBox::Ok)->click();
             });
