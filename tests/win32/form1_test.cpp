@@ -159,7 +159,7 @@ TEST_F(Form1Test, ADroppedNameLongerThanTheBufferFailsBeforeAnythingIsPosted)
         EXPECT_NE(std::string(failure.what()).find("photo.map.v2.map」は 2124 バイト"), std::string::npos)
             << failure.what();
     }
-    EXPECT_EQ(form.controls.List1->count(), 0);
+    EXPECT_TRUE(toolkit::win32::entriesOf(*form.controls.List1).empty());
     EXPECT_EQ(form.chain.inputPath, "Text1");
     GlobalFree(form.dropHandle);
 }
