@@ -23,6 +23,8 @@ add_compile_options(-Wno-restrict)
 # It is built with its sounds beside it, as it is delivered.
 function(quenby_windows_program target)
   target_link_options(${target} PRIVATE -municode -mwindows)
+  # The release program goes out without its symbol table, half its size.
+  target_link_options(${target} PRIVATE $<$<CONFIG:Release>:-s>)
   if(TARGET quenby_resources)
     target_link_libraries(${target} PRIVATE quenby_resources)
   endif()
