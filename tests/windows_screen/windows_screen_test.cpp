@@ -6,6 +6,7 @@
 #include "support/x_server.h"
 
 #include <QImage>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <thread>
@@ -99,6 +100,43 @@ class WindowsOnScreen : public testing::Test {
         return screen.copy(at.x, at.y, 162, 191).convertToFormat(QImage::Format_RGB32);
     }
 
+    struct Geometry {
+        int x = 0, y = 0, width = 0, height = 0;
+        bool operator==(const Geometry &) const = default;
+    };
+    // The place and size of the window called `title`, once `wanted` holds
+    // for it; the last one seen when the deadline passes first.
+    std::optional<Geometry> geometryOnceIt(const std::string &title,
+                                           const std::function<bool(Geometry)> &wanted,
+                                           std::chrono::milliseconds limit = 15s) const
+    {
+        std::optional<Geometry> seen;
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (const auto shell = server->run({"xdotool", "search", "--onlyvisible", "--name",
+                                                "^" + title + "$", "getwindowgeometry", "--shell"})) {
+                Geometry g;
+                std::istringstream lines(*shell);
+                for (std::string line; std::getline(lines, line);) {
+                    const auto value = [&line] { return std::stoi(line.substr(line.find('=') + 1)); };
+                    if (line.starts_with("X="))
+                        g.x = value();
+                    else if (line.starts_with("Y="))
+                        g.y = value();
+                    else if (line.starts_with("WIDTH="))
+                        g.width = value();
+                    else if (line.starts_with("HEIGHT="))
+                        g.height = value();
+                }
+                seen = g;
+                if (wanted(g))
+                    return seen;
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        return seen;
+    }
+
     bool xdotool(std::vector<std::string> args) const
     {
         args.insert(args.begin(), "xdotool");
@@ -165,6 +203,29 @@ TEST_F(WindowsOnScreen, TheTitleStripDragsTheWindowWithTheLeftButtonOnly)
     ASSERT_TRUE(xdotool(steps));
     EXPECT_EQ(windowAt("Quenby V2"), (Point{337, 253}));
     EXPECT_TRUE(program->running());
+}
+
+TEST_F(WindowsOnScreen, AClickOnTheMinimizedWindowBringsItBackAtItsPlace)
+{
+    auto program = startWindowsProgram();
+    const QImage shown = windowPicture({277, 203});
+    const Geometry normal{277, 203, 162, 191};
+    // The minimize box on the title strip, as a user clicks it.
+    ASSERT_TRUE(xdotool({"mousemove", "424", "212", "click", "1"}));
+    const auto strip = geometryOnceIt("Quenby V2", [&](Geometry g) { return g != normal; });
+    ASSERT_TRUE(strip && *strip != normal) << "the window was not minimized";
+    // With no task-bar button, the strip the system shows it as is what a user clicks.
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(strip->x + strip->width / 2),
+                         std::to_string(strip->y + strip->height / 2), "click", "1"}));
+    EXPECT_EQ(geometryOnceIt("Quenby V2", [&](Geometry g) { return g == normal; }), normal);
+    EXPECT_TRUE(program->running());
+    // The state is only seen once the system has painted the window again.
+    QImage back;
+    const auto deadline = std::chrono::steady_clock::now() + 15s;
+    do
+        back = windowPicture({277, 203});
+    while (differingPixels(shown, back) != 0 && std::chrono::steady_clock::now() < deadline);
+    EXPECT_EQ(differingPixels(shown, back), 0) << "the window came back as it was";
 }
 
 TEST_F(WindowsOnScreen, TabAndEnterFromTheKeyboardPressTheExitButton)

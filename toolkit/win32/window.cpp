@@ -2,6 +2,7 @@
 
 #include "platform/windows/wide_text.h"
 #include "toolkit/win32/controls.h"
+#include "toolkit/win32/iconic.h"
 #include "toolkit/win32/picture_box.h"
 
 #include <stdexcept>
@@ -252,6 +253,8 @@ LRESULT CALLBACK Win32Window::windowProc(HWND hwnd, UINT message, WPARAM wParam,
 
 LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (restoreFromIconicClick(hwnd, message, lParam))
+        return 0;
     switch (message) {
     case WM_COMMAND:
         if (lParam)
