@@ -30,6 +30,8 @@ target_compile_options(quenby_flags INTERFACE -Wno-restrict)
 # It is built with its sounds beside it, as it is delivered.
 function(quenby_windows_program target)
   target_link_options(${target} PRIVATE -municode -mwindows)
+  # The release program goes out without its symbol table, half its size.
+  target_link_options(${target} PRIVATE $<$<CONFIG:Release>:-s>)
   target_link_libraries(${target} PRIVATE quenby_resources)
   add_dependencies(${target} quenby_sounds)
 endfunction()

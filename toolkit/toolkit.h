@@ -171,7 +171,9 @@ int runEventLoop();
 [[noreturn]] void endProgram(int status);
 
 // The text that follows the program's own name on its command line, as UTF-8
-// (or the bytes the system gave, where names are bytes).
+// (or the bytes the system gave, where names are bytes). On Windows, the path
+// it names: without the quotes and trailing blanks that the system's shells
+// put around and after a path, which no file name there can hold.
 std::string commandLineText();
 
 } // namespace toolkit

@@ -29,7 +29,6 @@ using ::DragAcceptFiles;
 using ::DragFinish;
 using ::ReleaseCapture;
 using ::SendMessageA;
-using ::sndPlaySoundA;
 
 // Asks DragQueryFileA for the number of names in a drop instead of a name.
 inline constexpr UINT DRAG_QUERY_COUNT = 0xFFFFFFFFu;
@@ -49,6 +48,11 @@ BOOL PeekMessageA(MSG *msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remo
 // buffer; otherwise at most size - 1 bytes of the name, never a character
 // cut in two, and a zero byte, giving the number of bytes copied.
 UINT DragQueryFileA(HDROP drop, UINT index, char *buffer, UINT size);
+
+// sndPlaySoundA, except that a sound named without a folder is found in the
+// working folder and then beside the program, and the system is handed its
+// full path (see sound_lookup.h); the name is UTF-8.
+BOOL sndPlaySoundA(const char *name, UINT flags);
 
 // The drop handle a WM_DROPFILES record carries.
 inline HDROP dropHandleOf(const MSG &msg)

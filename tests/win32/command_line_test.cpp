@@ -1,5 +1,6 @@
 // The argument text: the command line after the program's name, as the
-// system skips that name, with everything after it kept as it stands.
+// system skips that name, with everything after it kept as it stands; and the
+// input path Windows means by it.
 #include "toolkit/win32/command_line.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,44 @@ TEST(CommandLineTest, SkipsTheProgramsNameAsTheSystemDoes)
     };
     for (const Case &c : cases)
         EXPECT_EQ(toolkit::win32::argumentText(c.commandLine), c.arguments) << c.commandLine;
+}
+
+TEST(CommandLineTest, TheInputPathIsTheTextWithoutTheShellsQuotesAndTrailingBlanks)
+{
+    struct Case {
+        const wchar_t *arguments;
+        const wchar_t *path;
+    };
+    const Case cases[] = {
+        {L"", L""},
+        {L"   ", L""},
+        // Unquoted text is one path: inner spaces stay, trailing blanks of a
+        // redirection ("a.map 2> err.txt") go.
+        {L"C:\\my maps\\a.map", L"C:\\my maps\\a.map"},
+        {L"C:\\maps\\a.map ", L"C:\\maps\\a.map"},
+        {L"C:\\maps\\a.map \t ", L"C:\\maps\\a.map"},
+        {L"C:\\地図 の\\ａ.map ", L"C:\\地図 の\\ａ.map"},
+        // One quoted path, as the shell and Explorer write it.
+        {L"\"C:\\my maps\\a.map\"", L"C:\\my maps\\a.map"},
+        {L"\"C:\\my maps\\a.map\"  ", L"C:\\my maps\\a.map"},
+        {L"\"C:\\my maps\\a.map \"", L"C:\\my maps\\a.map"},
+        {L"\"C:\\my maps\\a.map", L"C:\\my maps\\a.map"},
+        // Several files dropped on the icon at once: the last one counts.
+        {L"\"C:\\a b\\x.map\" \"C:\\c\\y.map\"", L"C:\\c\\y.map"},
+        {L"\"C:\\a b\\x.map\" \"C:\\c d\\y.map\" ", L"C:\\c d\\y.map"},
+        {L"C:\\x.map \"C:\\c d\\y.map\"", L"C:\\c d\\y.map"},
+        {L"\"C:\\c d\\y.map\" C:\\x.map", L"C:\\x.map"},
+        // Quotes around part of a path join it, as the shell reads them.
+        {L"C:\\\"my maps\"\\a.map", L"C:\\my maps\\a.map"},
+        // A backslash before a quote is a folder's end, not an escape.
+        {L"\"C:\\\"", L"C:\\"},
+        {L"\"\"", L""},
+        // Dots are left as they are: "." and ".." are paths.
+        {L"..", L".."},
+        {L"a.map.", L"a.map."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(toolkit::win32::inputPathOf(c.arguments), c.path) << c.arguments;
 }
 
 } // namespace

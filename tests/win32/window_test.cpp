@@ -244,6 +244,46 @@ TEST_F(WindowTest, FramePaintedWhileMinimizedIsShownOnceRestored)
     ReleaseDC(window->handle(), screen);
 }
 
+TEST_F(WindowTest, TheMinimizedWindowComesBackByAPressOnItOrTheSystemsRestore)
+{
+    window->show();
+    const HWND hwnd = window->handle();
+    struct Case {
+        const char *name;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        bool restores;
+    };
+    const Case cases[] = {
+        // Wine's strip only says so through the pointer's shape, with a hit test of nowhere.
+        {"a press on the strip", WM_SETCURSOR, reinterpret_cast<WPARAM>(hwnd),
+         MAKELPARAM(HTNOWHERE, WM_LBUTTONDOWN), true},
+        {"a press on the caption", WM_NCLBUTTONDOWN, HTCAPTION, 0, true},
+        {"a double click on the caption", WM_NCLBUTTONDBLCLK, HTCAPTION, 0, true},
+        {"the system's restore", WM_SYSCOMMAND, SC_RESTORE, 0, true},
+        {"the pointer passing over", WM_SETCURSOR, reinterpret_cast<WPARAM>(hwnd),
+         MAKELPARAM(HTNOWHERE, WM_MOUSEMOVE), false},
+        {"a right press", WM_SETCURSOR, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(HTNOWHERE, WM_RBUTTONDOWN),
+         false},
+    };
+    for (const Case &c : cases) {
+        window->minimize();
+        win32_test::settle(hwnd);
+        ASSERT_TRUE(IsIconic(hwnd)) << c.name;
+        SendMessageW(hwnd, c.message, c.wParam, c.lParam);
+        win32_test::settle(hwnd);
+        EXPECT_EQ(IsIconic(hwnd) == FALSE, c.restores) << c.name;
+        if (!c.restores)
+            ShowWindow(hwnd, SW_RESTORE);
+        RECT r;
+        GetWindowRect(hwnd, &r);
+        EXPECT_TRUE(IsWindowVisible(hwnd)) << c.name;
+        EXPECT_EQ(r.left, 277) << c.name;
+        EXPECT_EQ(r.top, 203) << c.name;
+    }
+}
+
 TEST_F(WindowTest, CloseCommandOfTheSystemRunsTheUnloadHandler)
 {
     int unloads = 0;

@@ -266,9 +266,10 @@ TEST(Names, CharactersWindowsForbidsFailWithTheNameAsGiven)
 {
     TempFolder folder;
     folder.write("photo.map", goodMap);
-    // Each would reach photo.map if a character were dropped or taken as a pattern.
-    for (const wchar_t *name :
-         {L"\"photo.map\"", L"photo?map", L"photo.ma*", L"<photo.map>", L"photo.map|"}) {
+    // Each would reach photo.map if a character were dropped or taken as a
+    // pattern. Double quotes are the shell's, taken off before the name is
+    // read (command_line_run_test.cpp).
+    for (const wchar_t *name : {L"photo?map", L"photo.ma*", L"<photo.map>", L"photo.map|"}) {
         SCOPED_TRACE(narrow(name));
         expectFailure(convert(folder, name), "「" + narrow(name) + "」");
         EXPECT_EQ(folder.names(), (std::vector<std::wstring>{L"photo.map"}));

@@ -123,6 +123,8 @@ TEST_F(Resources, TheVersionRecordNamesQuenbyAtTheProjectsVersion)
     EXPECT_EQ(value(L"ProductVersion"), widen(QUENBY_VERSION_TEXT));
     EXPECT_EQ(value(L"FileVersion"), widen(QUENBY_VERSION_TEXT));
     EXPECT_EQ(value(L"OriginalFilename"), L"quenby.exe");
+    EXPECT_EQ(value(L"CompanyName"), L"The Quenby developers");
+    EXPECT_EQ(value(L"LegalCopyright"), L"Copyright (c) 2026 The Quenby developers");
 }
 
 TEST_F(Resources, TheManifestAsksForUtf8PerMonitorDpiAndCommonControlsSix)

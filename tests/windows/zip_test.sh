@@ -28,14 +28,16 @@ first_english=$(grep -n 'How to use it' "$work/unzipped/README.txt" | head -1 | 
 
 cp "$source/examples/photo.map" "$work/maps/"
 status=0
-# Wine's file trace names where the system's search found each sound.
-(cd "$work/maps" && WINEDEBUG=trace+file QUENBY_WINE_STATE=$build/wine \
+# Wine's sound trace names the file each sound call was handed: the full path
+# beside the program, which the system's own search (working folder, Windows
+# folders, PATH) would not look in on Windows.
+(cd "$work/maps" && WINEDEBUG=trace+winmm QUENBY_WINE_STATE=$build/wine \
   "$runner" "$work/unzipped/quenby.exe" photo.map 2>"$work/trace.log" >/dev/null) || status=$?
 [ "$status" = 0 ] || fail "the unzipped program ended with status $status"
 head -c 8 "$work/maps/photo.map.html" | cmp -s - <(printf '<html>\r\n') || fail "no page written"
 windows_folder="Z:$(printf '%s' "$work/unzipped" | sed 's|/|\\\\|g')"
 for sound in 1.wav 2.wav; do
-  grep -qF "SearchPathW found L\"$windows_folder\\\\$sound\"" "$work/trace.log" ||
+  grep -qF "proc_PlaySound SoundName=L\"$windows_folder\\\\$sound\"" "$work/trace.log" ||
     fail "$sound was not found beside the program"
 done
 echo "zip test: $(basename "$zip") unzipped converts with its sounds"

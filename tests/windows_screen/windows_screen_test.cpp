@@ -6,6 +6,7 @@
 #include "support/x_server.h"
 
 #include <QImage>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <thread>
@@ -77,26 +78,63 @@ class WindowsOnScreen : public testing::Test {
     }
 
     // Starts quenby.exe without an argument in the test's folder and waits for its window.
-    std::unique_ptr<Child> startWindowsProgram(bool japanese = false)
+    std::unique_ptr<Child> startWindowsProgram(bool japanese = false, Point place = {277, 203})
     {
         auto program = std::make_unique<Child>(std::vector<std::string>{"bash", WINE_RUNNER, WINDOWS_PROGRAM},
                                                wineEnvironment(japanese),
                                                StartOptions{.workingDirectory = folder.path()});
-        EXPECT_EQ(windowAt("Quenby V2"), (Point{277, 203})) << "the window was not shown at its place";
+        EXPECT_EQ(windowAt("Quenby V2"), place) << "the window was not shown at its place";
         // The first picture is painted by the time the window is mapped, but
         // the X server may show it a moment later.
         std::this_thread::sleep_for(500ms);
         return program;
     }
 
-    QImage windowPicture(Point at) const
+    QImage windowPicture(Point at, int width = 162, int height = 191) const
     {
         const auto png = server->run({"import", "-window", "root", "png:-"});
         if (!png)
             return {};
         const QImage screen =
             QImage::fromData(reinterpret_cast<const uchar *>(png->data()), int(png->size()));
-        return screen.copy(at.x, at.y, 162, 191).convertToFormat(QImage::Format_RGB32);
+        return screen.copy(at.x, at.y, width, height).convertToFormat(QImage::Format_RGB32);
+    }
+
+    struct Geometry {
+        int x = 0, y = 0, width = 0, height = 0;
+        bool operator==(const Geometry &) const = default;
+    };
+    // The place and size of the window called `title`, once `wanted` holds
+    // for it; the last one seen when the deadline passes first.
+    std::optional<Geometry> geometryOnceIt(const std::string &title,
+                                           const std::function<bool(Geometry)> &wanted,
+                                           std::chrono::milliseconds limit = 15s) const
+    {
+        std::optional<Geometry> seen;
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (const auto shell = server->run({"xdotool", "search", "--onlyvisible", "--name",
+                                                "^" + title + "$", "getwindowgeometry", "--shell"})) {
+                Geometry g;
+                std::istringstream lines(*shell);
+                for (std::string line; std::getline(lines, line);) {
+                    const auto value = [&line] { return std::stoi(line.substr(line.find('=') + 1)); };
+                    if (line.starts_with("X="))
+                        g.x = value();
+                    else if (line.starts_with("Y="))
+                        g.y = value();
+                    else if (line.starts_with("WIDTH="))
+                        g.width = value();
+                    else if (line.starts_with("HEIGHT="))
+                        g.height = value();
+                }
+                seen = g;
+                if (wanted(g))
+                    return seen;
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        return seen;
     }
 
     bool xdotool(std::vector<std::string> args) const
@@ -129,6 +167,26 @@ class WindowsOnScreen : public testing::Test {
 
 std::unique_ptr<TempFolder> WindowsOnScreen::wineState;
 std::unique_ptr<XServer> WindowsOnScreen::server;
+
+// The same program in a prefix whose desktop has 192 dpi, as on a high-DPI screen.
+class WindowsOnScreenAt192Dpi : public WindowsOnScreen {
+  protected:
+    static void SetUpTestSuite()
+    {
+        WindowsOnScreen::SetUpTestSuite();
+        if (!server || !server->started() || !fs::exists(WINDOWS_PROGRAM) || findProgram("wine").empty())
+            return;
+        Environment env = server->environment();
+        env["QUENBY_WINE_STATE"] = wineState->path().string();
+        runTool({"bash", WINE_RUNNER, "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
+                 "REG_DWORD", "/d", "192", "/f"},
+                env, 120s);
+        // Wine reads the setting when its server starts: end the one that made the prefix.
+        const Environment prefix = environmentWith({{"WINEPREFIX", (wineState->path() / "prefix").string()}});
+        runTool({"wineserver", "-k"}, prefix);
+        runTool({"wineserver", "-w"}, prefix, 30s);
+    }
+};
 
 TEST_F(WindowsOnScreen, FrameZeroIsTheLinuxBuildsFrameZeroPixelForPixel)
 {
@@ -165,6 +223,87 @@ TEST_F(WindowsOnScreen, TheTitleStripDragsTheWindowWithTheLeftButtonOnly)
     ASSERT_TRUE(xdotool(steps));
     EXPECT_EQ(windowAt("Quenby V2"), (Point{337, 253}));
     EXPECT_TRUE(program->running());
+}
+
+TEST_F(WindowsOnScreen, AClickOnTheMinimizedWindowBringsItBackAtItsPlace)
+{
+    auto program = startWindowsProgram();
+    const QImage shown = windowPicture({277, 203});
+    const Geometry normal{277, 203, 162, 191};
+    // The minimize box on the title strip, as a user clicks it.
+    ASSERT_TRUE(xdotool({"mousemove", "424", "212", "click", "1"}));
+    const auto strip = geometryOnceIt("Quenby V2", [&](Geometry g) { return g != normal; });
+    ASSERT_TRUE(strip && *strip != normal) << "the window was not minimized";
+    // With no task-bar button, the strip the system shows it as is what a user clicks.
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(strip->x + strip->width / 2),
+                         std::to_string(strip->y + strip->height / 2), "click", "1"}));
+    EXPECT_EQ(geometryOnceIt("Quenby V2", [&](Geometry g) { return g == normal; }), normal);
+    EXPECT_TRUE(program->running());
+    // The state is only seen once the system has painted the window again.
+    QImage back;
+    const auto deadline = std::chrono::steady_clock::now() + 15s;
+    do
+        back = windowPicture({277, 203});
+    while (differingPixels(shown, back) != 0 && std::chrono::steady_clock::now() < deadline);
+    EXPECT_EQ(differingPixels(shown, back), 0) << "the window came back as it was";
+}
+
+TEST_F(WindowsOnScreenAt192Dpi, TheWindowIsTwiceAsLargeInWholeBlocksWithItsHotAreasAndDragScaled)
+{
+    auto program = startWindowsProgram(false, {554, 406});
+    EXPECT_EQ(geometryOnceIt("Quenby V2", [](Geometry g) { return g.width == 324; }),
+              (Geometry{554, 406, 324, 382}));
+
+    // The drag by the title letters, at twice their place, brings the whole
+    // window onto the test's small screen.
+    std::vector<std::string> steps{"mousemove", "714", "424", "mousedown", "1", "sleep", "0.2"};
+    for (int i = 1; i <= 5; ++i)
+        steps.insert(steps.end(), {"mousemove", std::to_string(714 - 80 * i), std::to_string(424 - 60 * i),
+                                   "sleep", "0.1"});
+    steps.insert(steps.end(), {"mouseup", "1", "sleep", "0.3"});
+    ASSERT_TRUE(xdotool(steps));
+    const Geometry moved{154, 106, 324, 382};
+    ASSERT_EQ(geometryOnceIt("Quenby V2", [&](Geometry g) { return g == moved; }), moved);
+
+    // Every pixel of the art is a 2 x 2 block of one colour: nothing smoothed.
+    const QImage large = windowPicture({154, 106}, 324, 382);
+    QImage blocks(162, 191, QImage::Format_RGB32);
+    int split = 0;
+    for (int y = 0; y < 191; ++y)
+        for (int x = 0; x < 162; ++x) {
+            const QRgb c = large.pixel(2 * x, 2 * y);
+            split += large.pixel(2 * x + 1, 2 * y) != c || large.pixel(2 * x, 2 * y + 1) != c ||
+                     large.pixel(2 * x + 1, 2 * y + 1) != c;
+            blocks.setPixel(x, y, c);
+        }
+    EXPECT_EQ(split, 0);
+    // And the blocks are the picture at 96 dpi, pixel for pixel: the Linux build's.
+    {
+        auto linux = std::make_unique<Child>(std::vector<std::string>{QUENBY_BINARY}, server->environment());
+        ASSERT_EQ(windowAt("Quenby V2", 15s).has_value(), true);
+        std::this_thread::sleep_for(500ms);
+        const QImage linuxPicture = windowPicture({277, 203});
+        linux->stop(5s);
+        EXPECT_EQ(differingPixels(blocks, linuxPicture), 0);
+        if (HasFailure()) {
+            large.save((folder.path() / "windows-192.png").c_str());
+            linuxPicture.save((folder.path() / "linux.png").c_str());
+        }
+    }
+
+    // The minimize box at twice its place; a press on the strip brings the window back.
+    ASSERT_TRUE(
+        xdotool({"mousemove", std::to_string(154 + 2 * 147), std::to_string(106 + 2 * 9), "click", "1"}));
+    const auto strip = geometryOnceIt("Quenby V2", [&](Geometry g) { return g != moved; });
+    ASSERT_TRUE(strip && *strip != moved) << "the window was not minimized";
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(strip->x + strip->width / 2),
+                         std::to_string(strip->y + strip->height / 2), "click", "1"}));
+    EXPECT_EQ(geometryOnceIt("Quenby V2", [&](Geometry g) { return g == moved; }), moved);
+
+    // STOP at twice its place is the exit action: the end sound, then status 0.
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(154 + 2 * 54), std::to_string(106 + 2 * 145), "sleep",
+                         "0.2", "click", "1"}));
+    EXPECT_EQ(program->waitForExit(30s), 0);
 }
 
 TEST_F(WindowsOnScreen, TabAndEnterFromTheKeyboardPressTheExitButton)

@@ -3,6 +3,8 @@
 #include "toolkit/toolkit.h"
 #include "util/wide_text.h"
 
+#include <utility>
+
 namespace toolkit::win32 {
 namespace {
 
@@ -28,13 +30,45 @@ std::wstring_view argumentText(std::wstring_view commandLine)
     return commandLine.substr(at);
 }
 
+std::wstring inputPathOf(std::wstring_view arguments)
+{
+    std::wstring path;
+    if (arguments.find(L'"') == std::wstring_view::npos) {
+        path = arguments;
+    } else {
+        // Backslashes are taken as they stand, not as escapes of a quote: a
+        // path holds no quote to escape, and "C:\" must stay the root of C:.
+        std::wstring last;
+        bool quoted = false;
+        bool inPath = false;
+        for (const wchar_t c : arguments) {
+            if (isBlank(c) && !quoted) {
+                if (inPath)
+                    last = std::exchange(path, {});
+                inPath = false;
+                continue;
+            }
+            if (c == L'"')
+                quoted = !quoted;
+            else
+                path += c;
+            inPath = true;
+        }
+        if (!inPath)
+            path = std::move(last);
+    }
+    while (!path.empty() && isBlank(path.back()))
+        path.pop_back();
+    return path;
+}
+
 } // namespace toolkit::win32
 
 namespace toolkit {
 
 std::string commandLineText()
 {
-    return wideText::narrow(win32::argumentText(GetCommandLineW()));
+    return wideText::narrow(win32::inputPathOf(win32::argumentText(GetCommandLineW())));
 }
 
 } // namespace toolkit

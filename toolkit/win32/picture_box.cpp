@@ -47,7 +47,7 @@ void Win32PictureBox::setGeometry(const Rect &where)
         BitBlt(larger.dc(), 0, 0, had.width, had.height, back.dc(), 0, 0, SRCCOPY);
         back = std::move(larger);
     }
-    SetWindowPos(hwnd, nullptr, where.x, where.y, where.width, where.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    window.placeChild(hwnd, where);
 }
 
 void Win32PictureBox::raise()
@@ -65,7 +65,7 @@ Win32HotArea *Win32PictureBox::hotAreaAt(LPARAM point) const
 {
     // The last one added lies on top, as a child window added later would.
     for (auto area = hotAreas.rbegin(); area != hotAreas.rend(); ++area)
-        if ((*area)->contains(pointOf(point)))
+        if ((*area)->contains(logicalPoint(point)))
             return area->get();
     return nullptr;
 }
@@ -92,7 +92,7 @@ void Win32PictureBox::release(LPARAM point)
         return;
     if (GetCapture() == hwnd)
         ReleaseCapture();
-    if (area->contains(pointOf(point)) && area->clicked)
+    if (area->contains(logicalPoint(point)) && area->clicked)
         guarded(area->clicked);
 }
 
@@ -101,8 +101,28 @@ void Win32PictureBox::paint()
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
     const RECT &r = ps.rcPaint;
-    BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, back.dc(), r.left, r.top, SRCCOPY);
+    const int s = window.scale();
+    if (s == 1) {
+        BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, back.dc(), r.left, r.top, SRCCOPY);
+    } else {
+        // Every logical pixel the update touches becomes a whole s x s block:
+        // no smoothing, no pixel split between two of the picture's.
+        const int left = r.left / s, top = r.top / s;
+        const int right = (r.right + s - 1) / s, bottom = (r.bottom + s - 1) / s;
+        SetStretchBltMode(dc, COLORONCOLOR);
+        StretchBlt(dc, left * s, top * s, (right - left) * s, (bottom - top) * s, back.dc(), left, top,
+                   right - left, bottom - top, SRCCOPY);
+    }
     EndPaint(hwnd, &ps);
+}
+
+POINT Win32PictureBox::logicalPoint(LPARAM point) const
+{
+    const POINT device = pointOf(point);
+    const int s = window.scale();
+    // Rounded down also left of and above the box, where a captured pointer may be.
+    const auto down = [s](LONG v) { return v >= 0 ? v / s : -((-v + s - 1) / s); };
+    return {down(device.x), down(device.y)};
 }
 
 LRESULT CALLBACK Win32PictureBox::boxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -1,6 +1,8 @@
 // A picture box on the system's STATIC class: it shows its persistent back
 // image, which is the device context BitBlt paints into, and hit-tests its
-// hot areas itself, so that they draw nothing and cover nothing.
+// hot areas itself, so that they draw nothing and cover nothing. The back
+// image and the hot areas are in logical pixels; the box shows them at the
+// window's scale.
 #pragma once
 
 #include "toolkit/win32/window.h"
@@ -37,6 +39,8 @@ class Win32PictureBox final : public PictureBox, public ChildWindow {
     static LRESULT CALLBACK boxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     Win32HotArea *hotAreaAt(LPARAM point) const;
+    // A point the system gives in device pixels, in the box's logical ones.
+    POINT logicalPoint(LPARAM point) const;
     void press(int button, LPARAM point);
     void release(LPARAM point);
     void paint();

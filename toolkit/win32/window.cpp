@@ -1,6 +1,8 @@
 #include "toolkit/win32/window.h"
 
 #include "toolkit/win32/controls.h"
+#include "toolkit/win32/dpi.h"
+#include "toolkit/win32/iconic.h"
 #include "toolkit/win32/picture_box.h"
 #include "util/wide_text.h"
 
@@ -76,12 +78,17 @@ Win32Window::Win32Window(const std::string &title, Artwork icon, int x, int y)
     // An owned window has no task-bar button of its own; a tool window would
     // have none either, but would leave the task switcher too.
     owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
-    // Sized by the program, by setOuterSize, before it is first shown.
+    // Placed at the primary monitor's scale, the monitor it lands on may have
+    // another; sized by the program, by setOuterSize, before it is first shown.
+    scaleFactor = wholeScaleFor(systemDpi());
+    const int s = scaleFactor;
     hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, wideText::widen(title).c_str(),
-                           WS_POPUP | WS_CLIPCHILDREN | WS_MINIMIZEBOX, x, y, 0, 0, owner, nullptr, instance,
-                           this);
+                           WS_POPUP | WS_CLIPCHILDREN | WS_MINIMIZEBOX, x * s, y * s, 0, 0, owner, nullptr,
+                           instance, this);
     if (!hwnd)
         throw std::runtime_error("CreateWindowExW: " + std::to_string(GetLastError()));
+    if (const int own = wholeScaleFor(dpiOfWindow(hwnd)); own != scaleFactor)
+        applyScale(own, POINT{x * own, y * own});
     SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons[0]));
     SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons[1]));
     current = this;
@@ -105,11 +112,14 @@ HWND Win32Window::createChild(const wchar_t *className, const std::wstring &text
 {
     // Children are created at the bottom of the stacking order, which is
     // also the focus order: Tab follows creation.
-    HWND child = CreateWindowExW(
-        exStyle, className, text.c_str(), style, where.x, where.y, where.width, where.height, hwnd,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextControlId++)), GetModuleHandleW(nullptr), nullptr);
+    const int s = scaleFactor;
+    HWND child = CreateWindowExW(exStyle, className, text.c_str(), style, where.x * s, where.y * s,
+                                 where.width * s, where.height * s, hwnd,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextControlId++)),
+                                 GetModuleHandleW(nullptr), nullptr);
     if (!child)
         throw std::runtime_error("CreateWindowExW: " + std::to_string(GetLastError()));
+    placements.emplace_back(child, where);
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     SetPropW(child, kNameProperty,
              reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(GlobalAddAtomW(wideText::widen(name).c_str()))));
@@ -177,19 +187,20 @@ Size Win32Window::outerSize() const
 {
     RECT r;
     GetWindowRect(hwnd, &r);
-    return {r.right - r.left, r.bottom - r.top};
+    return {(r.right - r.left) / scaleFactor, (r.bottom - r.top) / scaleFactor};
 }
 
 Size Win32Window::clientSize() const
 {
     RECT r;
     GetClientRect(hwnd, &r);
-    return {r.right, r.bottom};
+    return {r.right / scaleFactor, r.bottom / scaleFactor};
 }
 
 void Win32Window::setOuterSize(const Size &size)
 {
-    SetWindowPos(hwnd, nullptr, 0, 0, size.width, size.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hwnd, nullptr, 0, 0, size.width * scaleFactor, size.height * scaleFactor,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32Window::show()
@@ -253,6 +264,10 @@ LRESULT CALLBACK Win32Window::windowProc(HWND hwnd, UINT message, WPARAM wParam,
 
 LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (restoreFromIconicClick(hwnd, message, lParam))
+        return 0;
+    if (LRESULT result = 0; handleDpiMessage(message, wParam, lParam, result))
+        return result;
     switch (message) {
     case WM_COMMAND:
         if (lParam)

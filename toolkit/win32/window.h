@@ -2,6 +2,8 @@
 // hidden window, so that it has no task-bar button but stays in the task
 // switcher, where a user finds it again after minimizing it. It owns its
 // child controls, timers and pictures, and gives the one pointer shape.
+// Every place and size it is given is in the desktop's logical pixels, which
+// it scales to its monitor's (see dpi.h).
 #pragma once
 
 #include "toolkit/win32/binding.h"
@@ -41,6 +43,10 @@ class Win32Window final : public Window {
     // window's "QuenbyName" property for tools that look for a control.
     HWND createChild(const wchar_t *className, const std::wstring &text, DWORD style, DWORD exStyle,
                      const Rect &where, const std::string &name);
+    // Puts a child at `where`, now and whenever the scale changes.
+    void placeChild(HWND child, const Rect &where);
+    // Device pixels to a logical one: a whole number, 1 at 96 DPI.
+    int scale() const { return scaleFactor; }
     // The control that gets the focus once the window is shown or active again.
     HWND &rememberedFocus() { return savedFocus; }
     Pointer pointer() const { return shape; }
@@ -50,6 +56,11 @@ class Win32Window final : public Window {
   private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void applyPointer() const;
+    // Takes a new scale: the window keeps its logical size with its top left
+    // corner at `origin` (device pixels), and its children their logical places.
+    void applyScale(int newScale, POINT origin);
+    // The answers to the system's messages of a new DPI; false for others.
+    bool handleDpiMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result);
 
     HWND owner = nullptr;
     HWND hwnd = nullptr;
@@ -61,6 +72,8 @@ class Win32Window final : public Window {
     Handler unloadHandler;
     HWND savedFocus = nullptr;
     int nextControlId = 1000;
+    int scaleFactor = 1;
+    std::vector<std::pair<HWND, Rect>> placements;
 };
 
 } // namespace toolkit::win32
