@@ -38,9 +38,10 @@ RECT placeOf(HWND child, HWND parent)
 
 TEST(DpiTest, AtTwiceTheDpiEverythingIsTwiceAsLargeInWholeBlocksAndFollowsTheChange)
 {
-    auto window = toolkit::createWindow("Quenby V2", toolkit::Artwork::Icon, 277, 203);
+    auto window = win32_test::programWindow();
     toolkit::PictureBox &strip = window->addPicture("Picture4", toolkit::Artwork::TitleStrip, 0, 0);
-    toolkit::PictureBox &panel = window->addPictureBox("Picture1", {0, 18, 162, 173}, false);
+    toolkit::PictureBox &panel =
+        window->addPictureBox("Picture1", {0, 18, 162, 173}, toolkit::PictureFocus::None);
     toolkit::HotArea &minimize = strip.addHotArea({140, 3, 15, 13});
     int clicks = 0;
     minimize.onClick([&] { ++clicks; });
