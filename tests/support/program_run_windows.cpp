@@ -1,16 +1,19 @@
-#include "program_run.h"
+// The Windows runner: quenby.exe started from another process under the same
+// wineserver, as a user's starter does, with every message box it shows read
+// and answered; scratch folders removed by the system's long names.
+#include "support/program_run.h"
+#include "support/windows_text.h"
+
+#include <windows.h>
 
 #include <algorithm>
 #include <atomic>
 #include <set>
 #include <sstream>
 
-namespace windows_test {
 namespace {
 
 const wchar_t *const BOX_CAPTION = L"Quenby 2J";
-// Every run ends well within this; a program still running then has hung.
-constexpr DWORD RUN_LIMIT_MS = 60'000;
 // The static control of a message box that holds its text.
 constexpr int BOX_TEXT_ID = 0xFFFF;
 
@@ -25,7 +28,7 @@ std::wstring windowText(HWND hwnd)
 struct BoxSearch {
     DWORD processId;
     std::set<HWND> *seen;
-    std::vector<std::wstring> *boxes;
+    std::vector<std::string> *boxes;
 };
 
 BOOL CALLBACK answerBox(HWND hwnd, LPARAM context)
@@ -36,7 +39,7 @@ BOOL CALLBACK answerBox(HWND hwnd, LPARAM context)
     if (owner != search.processId || !IsWindowVisible(hwnd) || windowText(hwnd) != BOX_CAPTION)
         return TRUE;
     if (search.seen->insert(hwnd).second)
-        search.boxes->push_back(windowText(GetDlgItem(hwnd, BOX_TEXT_ID)));
+        search.boxes->push_back(narrow(windowText(GetDlgItem(hwnd, BOX_TEXT_ID))));
     // Pressed as a user presses it; a box that is still settling takes the next press.
     if (HWND ok = GetDlgItem(hwnd, IDOK))
         PostMessageW(ok, BM_CLICK, 0, 0);
@@ -76,7 +79,9 @@ std::filesystem::path uniqueTempName()
 
 } // namespace
 
-std::filesystem::path quenbyProgram()
+const FailureDisplay failureDisplay{true, "\r\n"};
+
+std::filesystem::path builtProgram()
 {
     std::wstring self(MAX_PATH, L'\0');
     for (;;) {
@@ -90,13 +95,13 @@ std::filesystem::path quenbyProgram()
     return std::filesystem::path(self).parent_path() / L"quenby.exe";
 }
 
-ProgramRun runProgram(const RunOptions &options)
+ProgramRun runProgram(const ProgramOptions &options)
 {
     ProgramRun run;
     SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
     HANDLE errRead = nullptr;
     HANDLE errWrite = nullptr;
-    if (options.captureStandardError && !CreatePipe(&errRead, &errWrite, &inheritable, 0))
+    if (options.keepErrors && !CreatePipe(&errRead, &errWrite, &inheritable, 0))
         return run;
     if (errRead)
         SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
@@ -105,15 +110,15 @@ ProgramRun runProgram(const RunOptions &options)
 
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    if (options.captureStandardError) {
+    if (options.keepErrors) {
         startup.dwFlags = STARTF_USESTDHANDLES;
         startup.hStdInput = nul;
         startup.hStdOutput = nul;
         startup.hStdError = errWrite;
     }
     std::wstring commandLine = L"\"" + options.program.wstring() + L"\"";
-    if (!options.arguments.empty())
-        commandLine += L" " + options.arguments;
+    for (const auto &argument : options.args)
+        commandLine += L" " + widen(argument);
     PROCESS_INFORMATION process{};
     const std::wstring folder = options.workingDirectory.wstring();
     const BOOL started =
@@ -125,7 +130,7 @@ ProgramRun runProgram(const RunOptions &options)
     if (!started) {
         if (errRead)
             CloseHandle(errRead);
-        run.exitStatus = static_cast<DWORD>(-1);
+        run.exitStatus = -1;
         run.err = "CreateProcessW failed: " + std::to_string(GetLastError());
         return run;
     }
@@ -146,7 +151,7 @@ ProgramRun runProgram(const RunOptions &options)
 
     std::set<HWND> seen;
     BoxSearch search{process.dwProcessId, &seen, &run.boxes};
-    const ULONGLONG deadline = GetTickCount64() + RUN_LIMIT_MS;
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(options.limit.count());
     while (WaitForSingleObject(process.hProcess, 50) == WAIT_TIMEOUT) {
         drain();
         EnumWindows(answerBox, reinterpret_cast<LPARAM>(&search));
@@ -157,7 +162,9 @@ ProgramRun runProgram(const RunOptions &options)
             break;
         }
     }
-    GetExitCodeProcess(process.hProcess, &run.exitStatus);
+    DWORD status = 0;
+    GetExitCodeProcess(process.hProcess, &status);
+    run.exitStatus = static_cast<int>(status);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     // What the program wrote before it ended is in the pipe by now.
@@ -180,6 +187,10 @@ TempFolder::~TempFolder()
 std::filesystem::path TempFolder::write(const std::filesystem::path &name, const std::string &bytes) const
 {
     const std::filesystem::path file = root / name;
+    // One by one, by long names: the C library's calls stop at MAX_PATH.
+    std::filesystem::path folder = root;
+    for (const auto &part : name.parent_path())
+        CreateDirectoryW(longName(folder /= part).c_str(), nullptr);
     HANDLE out = CreateFileW(longName(file).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (out != INVALID_HANDLE_VALUE) {
@@ -190,18 +201,11 @@ std::filesystem::path TempFolder::write(const std::filesystem::path &name, const
     return file;
 }
 
-void TempFolder::makeFolders(const std::filesystem::path &name) const
+std::vector<std::string> TempFolder::names() const
 {
-    std::filesystem::path folder = root;
-    for (const auto &part : std::filesystem::path(name))
-        CreateDirectoryW(longName(folder /= part).c_str(), nullptr);
-}
-
-std::vector<std::wstring> TempFolder::names() const
-{
-    std::vector<std::wstring> found;
+    std::vector<std::string> found;
     for (const auto &entry : std::filesystem::directory_iterator(root))
-        found.push_back(entry.path().filename().wstring());
+        found.push_back(utf8Of(entry.path().filename()));
     std::sort(found.begin(), found.end());
     return found;
 }
@@ -248,5 +252,3 @@ std::string narrow(const std::wstring &wide)
                         nullptr);
     return utf8;
 }
-
-} // namespace windows_test
