@@ -82,12 +82,16 @@ TEST(Failures, NameTheirFaultAndLeaveThePageAsItWas)
         std::string message;
     };
     const Case cases[] = {
-        {"a missing file", "", "マップファイル「a.map」を開けません（ファイルまたはフォルダーが見つかりません）"},
+        {"a missing file", "",
+         "マップファイル「a.map」を開けません（ファイルまたはフォルダーが見つかりません）"},
         {"no # header", "x\n'p.gif'\n", headerRefusal},
-        {"no picture name", "#\nno apostrophes\n", "「a.map」の 2 行目に、' と ' で囲んだ画像ファイル名がありません"},
-        {"a picture name without a dot", "#\n'photo'\n", "の 2 行目の画像ファイル名「photo」に「.」がありません"},
+        {"no picture name", "#\nno apostrophes\n",
+         "「a.map」の 2 行目に、' と ' で囲んだ画像ファイル名がありません"},
+        {"a picture name without a dot", "#\n'photo'\n",
+         "の 2 行目の画像ファイル名「photo」に「.」がありません"},
         {"a rectangle without its spaces", "#\n'p.gif'\nrect a.html\n", "「a.map」の 3 行目の矩形は"},
-        {"fourteen rectangles", "#\n'p.gif'\n" + lines(14, "r a 1,1 2,2"), "矩形は 13 個までです（16 行目が 14 個目）"},
+        {"fourteen rectangles", "#\n'p.gif'\n" + lines(14, "r a 1,1 2,2"),
+         "矩形は 13 個までです（16 行目が 14 個目）"},
     };
     for (const auto &c : cases) {
         for (const bool earlier : {false, true}) {

@@ -87,10 +87,10 @@ struct Hostile {
     // Makes the input in the folder, after any earlier page has been written.
     std::function<void(const fs::path &folder)> make;
     int status;
-    std::string message;               // a fragment of standard error; a conversion says nothing
-    std::string page = {};             // the page the conversion writes; empty: the earlier page stays
-    bool earlier = true;               // an earlier page stands under the output name
-    ResourceLimits limits = {};        // resource limits the program starts under
+    std::string message;        // a fragment of standard error; a conversion says nothing
+    std::string page = {};      // the page the conversion writes; empty: the earlier page stays
+    bool earlier = true;        // an earlier page stands under the output name
+    ResourceLimits limits = {}; // resource limits the program starts under
 };
 
 void checkHostile(const Hostile &c, const fs::path &folder)

@@ -12,7 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 fs::path beside(const char *program, const char *name)
 {
     return fs::path(program).parent_path() / name;

@@ -212,7 +212,10 @@ std::vector<std::string> TempFolder::names() const
 
 std::wstring longName(const std::filesystem::path &path)
 {
-    return L"\\\\?\\" + std::filesystem::absolute(path).wstring();
+    const std::wstring prefix = L"\\\\?\\";
+    if (path.native().starts_with(prefix))
+        return path.native();
+    return prefix + std::filesystem::absolute(path).wstring();
 }
 
 std::string readBytes(const std::filesystem::path &path)

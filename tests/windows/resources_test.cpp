@@ -5,10 +5,11 @@
 #include "support/windows_text.h"
 #include "toolkit/win32/artwork_ids.h"
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <set>
-
 
 namespace {
 
