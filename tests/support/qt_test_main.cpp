@@ -1,9 +1,24 @@
-// The platform tests run inside a GUI application, as the stand-ins do in the
-// program; unless a platform is named they use the offscreen one and need no display.
-#include "support/processes.h"
+#include "support/qt_test_main.h"
+#include "support/program_run.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+std::vector<void (*)()> &steps()
+{
+    static std::vector<void (*)()> all;
+    return all;
+}
+
+} // namespace
+
+InsideTheApplication::InsideTheApplication(void (*step)())
+{
+    steps().push_back(step);
+}
 
 int main(int argc, char **argv)
 {
@@ -16,5 +31,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", runtime.path().string().c_str());
     QApplication app(argc, argv);
+    for (const auto step : steps())
+        step();
     return RUN_ALL_TESTS();
 }
