@@ -1,5 +1,5 @@
 // The program stops when it is asked to, by SIGTERM, whatever it is doing:
-// reading and writing a big page, or turning the crank after a conversion.
+// reading, building or writing a big page, or turning the crank after a conversion.
 // A page is then the whole earlier one or the whole new one, and nothing
 // else is left beside it.
 #include "support/example_map.h"
@@ -40,8 +40,9 @@ std::unique_ptr<Child> start(const TempFolder &folder)
 
 TEST(Stopping, SigtermEndsTheProgramWhileItConvertsABigPage)
 {
-    // A link of a quarter of a gigabyte: a while of reading, copying and writing.
-    const std::uintmax_t linkSize = std::uintmax_t{256} << 20;
+    // A link of 64 MB: long enough a read, build and write for each to be
+    // seen, and held, from outside.
+    const std::uintmax_t linkSize = std::uintmax_t{64} << 20;
     struct Moment {
         const char *name;
         std::function<bool(const fs::path &folder, pid_t)> reached;
