@@ -2,17 +2,41 @@
 # Runs one Windows program under Wine, quietly and unattended: CTest and the
 # build run every Windows program through it.
 #
-# Every program of one build folder shares one prefix, one home and one
-# wineserver, so parallel tests start in a fraction of a second. The prefix is
-# made once under a lock; the wineserver stays for a while after its last
-# program ends and takes its private X server with it when it goes. Programs
-# run on that X server unless DISPLAY names another.
-#
 # Usage: [QUENBY_WINE_LOCALE=ja_JP.UTF-8] wine-run.sh program.exe [arguments...]
 #        wine-run.sh --prepare build-folder   (makes the prefix ahead, in the build)
-# The state lives in $QUENBY_WINE_STATE, else in wine/ of the build folder that
-# holds the program (found by its CMakeCache.txt), else in a folder for this
-# run alone.
+#
+# Every run has two steps: it prepares, under the lock, then runs the program
+# in place of this shell (exec), so that the program's process is the run's;
+# a run with a folder of its own waits for it instead and then ends its
+# wineserver. Programs run on the keeper's X server unless DISPLAY names another.
+#
+# What lives in the state folder ($QUENBY_WINE_STATE, else wine/ of the build
+# folder that holds the program, found by its CMakeCache.txt, else a folder
+# for this run alone that goes with it), one of each per build folder:
+#   lock      flock'd while a run prepares, never while a program runs. It
+#             guards making the locale and the prefix, and starting the
+#             keeper, Wine's own processes and the holder, so that parallel
+#             runs start one of each. Nothing long-lived may inherit it (9>&-).
+#   prefix/   WINEPREFIX, with home/ as HOME and locale/ for the locales the
+#             machine lacks. Made by the first run; .quenby-ready marks it
+#             whole, and a prefix without it is made again.
+#   keeper    pid of a detached shell that starts the private X server, then
+#             the wineserver (which lingers $QUENBY_WINE_LINGER seconds, 60 by
+#             default, after its last program), writes the display's name to
+#             display, waits for the wineserver to end, and ends the X server.
+#             Started by the first run that finds it gone, it ends by itself.
+#   (Wine's own processes: services, the desktop, the COM server) started
+#             right after a fresh keeper, with none of the caller's files:
+#             started by a test's program, they would hold its output open
+#             and CTest would wait for them.
+#   holder    pid of wine_desktop_holder.exe, which keeps the desktop up
+#             between programs. Started by the first run of a program (not a
+#             listing of tests, not --prepare) that finds it gone, with every
+#             inherited file closed; it ends after a minute without another
+#             program, then the wineserver after its linger, then the keeper
+#             and the X server.
+# So nothing a run starts outlives it holding CTest's files, and the last
+# processes end by themselves; scripts/test-windows.sh ends them at once.
 set -euo pipefail
 
 usage="usage: wine-run.sh program.exe [arguments...] | --prepare build-folder"
@@ -182,6 +206,7 @@ hold_desktop() {
   ) </dev/null >/dev/null 2>&1
 }
 
+# Step 1: prepare, under the lock.
 {
   flock 9
   if [ -n "$locale_name" ] && [ "$(LC_ALL=$locale_name locale charmap 2>/dev/null)" != UTF-8 ]; then
@@ -208,6 +233,7 @@ hold_desktop() {
   esac
 } 9>"$state/lock"
 
+# Step 2: run, without the lock.
 if [ -n "$prepare_only" ]; then
   exit 0
 fi

@@ -41,7 +41,7 @@ TEST(StartUp, WithAMapFileThePageIsWrittenBeforeTheWindowShows)
     form.formLoad();
     EXPECT_FALSE(widgetOf(form).isVisible());
     EXPECT_EQ(form.sw, 1);
-    EXPECT_EQ(readBytes(map.string() + ".html").size(), 188u);
+    EXPECT_EQ(readBytes(map.string() + ".html"), goodPage);
     EXPECT_EQ(field(form, "Text1")->bytes(), map.string());
     ASSERT_EQ(entriesOf(*form.controls.List3).size(), 2u);
     EXPECT_EQ(child<QListWidget>(form, "List3")->item(1)->text(),
@@ -113,14 +113,14 @@ TEST(HiddenControls, StepsRunFromTheKeyboard)
     EXPECT_EQ(form.chain.inputPath, map);
     button(form, "Command3")->setFocus();
     QTest::keyClick(button(form, "Command3"), Qt::Key_Space);
-    EXPECT_EQ(readBytes(map + ".html").size(), 188u);
+    EXPECT_EQ(readBytes(map + ".html"), goodPage);
     EXPECT_EQ(form.sw, 1);
 
     // The write step alone, with Enter, writes the same page again from the state as it stands.
     fs::remove(map + ".html");
     button(form, "Command5")->setFocus();
     QTest::keyClick(button(form, "Command5"), Qt::Key_Return);
-    EXPECT_EQ(readBytes(map + ".html").size(), 188u);
+    EXPECT_EQ(readBytes(map + ".html"), goodPage);
     EXPECT_EQ(entriesOf(*form.controls.List3).size(), 4u);
 }
 

@@ -1,6 +1,5 @@
 // The Windows program carries bitmaps and an .ico drawn beside the PNGs the
 // Linux build shows; a stale or lossy copy would make the two builds differ.
-#include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
 #include <gtest/gtest.h>
@@ -50,10 +49,3 @@ TEST(WindowsArtwork, IconFileHoldsTheThemesIconAtFourSizes)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,6 +1,7 @@
 #include "convert/area_splitter.h"
 #include "convert/page_builder.h"
 #include "map_text.h"
+#include "support/example_map.h"
 #include "support/expect_text.h"
 
 #include <gtest/gtest.h>
@@ -29,14 +30,7 @@ TEST(PageBuilder, TheTwoAreaExampleByteForByte)
 {
     const std::string page = pageFor(mapOf(
         {"#$ made by hand", "#$ picture 'photo.gif'", "rect a.html 0,0 80,40", "rect b.html 81,0 161,40"}));
-    EXPECT_EQ(page, "<html>\r\n"
-                    "<img src=photo.gif usemap=#photo border=0 alt=photo>\r\n"
-                    "\r\n"
-                    "<MAP NAME=photo>\r\n"
-                    "<AREA SHAPE=rect COORDS=0,0,80,40 href=a.html>\r\n"
-                    "<AREA SHAPE=rect COORDS=81,0,161,40 href=b.html>\r\n"
-                    "</map>\r\n");
-    EXPECT_EQ(page.size(), 188u);
+    EXPECT_EQ(page, goodPage);
 }
 
 TEST(PageBuilder, PageShapes)

@@ -4,8 +4,10 @@
 #include "convert/page_file.h"
 #include "convert/system.h"
 #include "support/expect_text.h"
+#include "support/held_process.h"
 #include "support/scratch_folder.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -248,22 +250,62 @@ int endedBy(pid_t pid)
     return WIFSIGNALED(status) ? WTERMSIG(status) : 1000 + WEXITSTATUS(status);
 }
 
+std::vector<std::string> namesIn(const fs::path &dir)
+{
+    std::vector<std::string> all;
+    for (const auto &entry : fs::directory_iterator(dir))
+        all.push_back(entry.path().filename().string());
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+// A writer held still at the moment `reached` says. One that went past it for
+// good (`passed`) is killed, its pages removed, and another started; -1 when
+// none was held.
+pid_t heldWriter(const fs::path &dir, bool unnamed, bool newNames, const std::function<bool(pid_t)> &reached,
+                 const std::function<bool()> &passed)
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const pid_t pid = startWriting(dir, unnamed, newNames);
+        if (pid <= 0)
+            return -1;
+        if (holdWhen(
+                pid, [&] { return reached(pid); }, std::chrono::seconds(30), passed))
+            return pid;
+        ::kill(pid, SIGKILL);
+        endedBy(pid);
+        for (const auto &name : namesIn(dir))
+            fs::remove(dir / name);
+    }
+    return -1;
+}
+
 } // namespace
 
 TEST_F(PageFilePosix, ASignalDuringTheWriteRemovesTheNamedTemporaryFileAndEndsTheProgram)
 {
     for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
-        for (const int delay : {30, 120, 250}) {
-            SCOPED_TRACE(std::string(strsignal(signalNumber)) + " after " + std::to_string(delay) + " ms");
-            const pid_t pid = startWriting(dir, false, false);
-            ASSERT_GT(pid, 0);
-            ::usleep(static_cast<useconds_t>(delay) * 1000);
+        for (const bool pageStands : {false, true}) {
+            SCOPED_TRACE(std::string(strsignal(signalNumber)) +
+                         (pageStands ? ", replacing a page" : ", the first page"));
+            // The signal comes while a temporary file stands under a name of its own.
+            const pid_t pid = heldWriter(
+                dir, false, false,
+                [&](pid_t) {
+                    const auto now = names();
+                    const bool page = std::ranges::count(now, "page.html") == 1;
+                    return page == pageStands && now.size() == (page ? 2u : 1u);
+                },
+                [&] { return !pageStands && fs::exists(dir / "page.html"); });
+            ASSERT_GT(pid, 0) << "that moment never came";
             ::kill(pid, signalNumber);
+            letGo(pid);
             EXPECT_EQ(endedBy(pid), signalNumber);
-            const auto left = names();
-            EXPECT_TRUE(left.empty() || left == std::vector<std::string>{"page.html"}) << left.size();
-            if (!left.empty()) {
+            if (pageStands) {
+                ASSERT_EQ(names(), std::vector<std::string>{"page.html"});
                 EXPECT_EQ(fs::file_size(dir / "page.html"), std::uintmax_t{16} << 20);
+            } else {
+                EXPECT_TRUE(names().empty());
             }
             fs::remove(dir / "page.html");
         }
@@ -272,13 +314,25 @@ TEST_F(PageFilePosix, ASignalDuringTheWriteRemovesTheNamedTemporaryFileAndEndsTh
 
 TEST_F(PageFilePosix, AKillDuringTheWriteOfAnUnnamedFileLeavesOnlyWholePages)
 {
-    for (const int delay : {30, 120, 250}) {
-        SCOPED_TRACE(std::to_string(delay) + " ms");
-        const pid_t pid = startWriting(dir, true, true);
-        ASSERT_GT(pid, 0);
-        ::usleep(static_cast<useconds_t>(delay) * 1000);
+    for (const bool pagesStand : {false, true}) {
+        SCOPED_TRACE(pagesStand ? "after earlier pages" : "the first page");
+        // The kill comes while a page is written into a file that has no name yet.
+        const pid_t pid = heldWriter(
+            dir, true, true,
+            [&](pid_t writer) {
+                if (names().empty() == pagesStand)
+                    return false;
+                for (const auto &file : openFilesOf(writer))
+                    if (file.parent_path() == fs::canonical(dir) && file.string().ends_with(" (deleted)"))
+                        return true;
+                return false;
+            },
+            [&] { return !pagesStand && !names().empty(); });
+        ASSERT_GT(pid, 0) << "that moment never came";
         ::kill(pid, SIGKILL);
+        letGo(pid);
         EXPECT_EQ(endedBy(pid), SIGKILL);
+        EXPECT_EQ(names().empty(), !pagesStand);
         for (const auto &name : names()) {
             EXPECT_TRUE(name.starts_with("page-") && name.ends_with(".html")) << name;
             EXPECT_EQ(fs::file_size(dir / name), std::uintmax_t{16} << 20) << name;

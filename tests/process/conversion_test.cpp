@@ -1,19 +1,18 @@
-// The program run on real files: the page's bytes, the exit status and what
-// it says on standard error. Failures, one by one, are the hostile inputs' table.
-#include "support/processes.h"
+// The built program run on real files as a user runs it, on either system:
+// the page's bytes, the exit status, standard error and, where the program
+// shows them, its message boxes. The Windows build runs this very table under
+// Wine; each system's own cases live beside it.
+#include "support/example_map.h"
+#include "support/failure_shown.h"
+#include "support/program_run.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
+
+namespace fs = std::filesystem;
 
 namespace {
 
-const std::string goodMap =
-    "#$ comment\n#$ picture 'photo.gif'\nrect a.html 0,0 80,40\nrect b.html 81,0 161,40\n";
-const std::string goodPage =
-    "<html>\r\n<img src=photo.gif usemap=#photo border=0 alt=photo>\r\n\r\n<MAP NAME=photo>\r\n"
-    "<AREA SHAPE=rect COORDS=0,0,80,40 href=a.html>\r\n"
-    "<AREA SHAPE=rect COORDS=81,0,161,40 href=b.html>\r\n</map>\r\n";
+const std::string earlierPage = "<html>\r\n<!-- the earlier page -->\r\n</map>\r\n";
 
 ProgramRun convert(const TempFolder &folder, std::vector<std::string> args)
 {
@@ -21,6 +20,14 @@ ProgramRun convert(const TempFolder &folder, std::vector<std::string> args)
     options.args = std::move(args);
     options.workingDirectory = folder.path();
     return runProgram(options);
+}
+
+std::string lines(int count, const std::string &line)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += line + "\n";
+    return text;
 }
 
 } // namespace
@@ -33,45 +40,82 @@ TEST(Conversion, AGoodMapGivesThePageAndStatusZero)
     EXPECT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.boxes.empty());
+    EXPECT_EQ(readBytes(folder.path() / "photo.map.html"), goodPage);
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"photo.map", "photo.map.html"}));
+}
+
+TEST(Conversion, TheWholeCommandLineIsOnePathWhateverItsCharacters)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::string> args;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"two arguments join with their space", {"my", "photo.map"}, "my photo.map"},
+        // Characters outside both code pages 1252 and 932 too.
+        {"Japanese names with spaces", {"地図 の写真 ①✓.map"}, "地図 の写真 ①✓.map"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        folder.write(fromUtf8(c.file), goodMap);
+        const ProgramRun run = convert(folder, c.args);
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_EQ(readBytes(folder.path() / fromUtf8(c.file + ".html")), goodPage);
+    }
+}
+
+TEST(Conversion, AMapSavedWithAUtf8MarkGivesThePageWithoutIt)
+{
+    TempFolder folder;
+    folder.write("photo.map", "\xEF\xBB\xBF" + goodMap);
+    const ProgramRun run = convert(folder, {"photo.map"});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_TRUE(run.boxes.empty());
     EXPECT_EQ(readBytes(folder.path() / "photo.map.html"), goodPage);
 }
 
-TEST(Conversion, TheWholeCommandLineIsOnePath)
+TEST(Failures, NameTheirFaultAndLeaveThePageAsItWas)
 {
-    TempFolder folder;
-    folder.write("my photo.map", goodMap);
-    // Two arguments join into one path with its space.
-    const ProgramRun joined = convert(folder, {"my", "photo.map"});
-    EXPECT_EQ(joined.exitStatus, 0) << joined.err;
-    EXPECT_EQ(readBytes(folder.path() / "my photo.map.html"), goodPage);
-
-    // Quotes that reach the program are part of the path, which then does not exist.
-    const ProgramRun quoted = convert(folder, {"\"my photo.map\""});
-    EXPECT_EQ(quoted.exitStatus, 1);
-    EXPECT_NE(quoted.err.find("「\"my photo.map\"」を開けません"), std::string::npos) << quoted.err;
-}
-
-TEST(Conversion, AFailureEndsWithStatusOneEvenWhenNobodyReadsStandardError)
-{
-    TempFolder folder;
-    int pipeEnds[2];
-    ASSERT_EQ(::pipe(pipeEnds), 0);
-    ::close(pipeEnds[0]); // the reader has gone: a write would raise SIGPIPE
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(pipeEnds[1], 2);
-        if (::chdir(folder.path().c_str()) != 0)
-            ::_exit(127);
-        ::unsetenv("DISPLAY");
-        ::unsetenv("WAYLAND_DISPLAY");
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
-        ::execl(QUENBY_BINARY, QUENBY_BINARY, "missing.map", static_cast<char *>(nullptr));
-        ::_exit(127);
+    const std::string headerRefusal = "エラー: .mapファイルじゃないみたいだから終了します。";
+    struct Case {
+        const char *name;
+        std::string map; // the map file's bytes; empty: there is none
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a missing file", "",
+         "マップファイル「a.map」を開けません（ファイルまたはフォルダーが見つかりません）"},
+        {"no # header", "x\n'p.gif'\n", headerRefusal},
+        {"no picture name", "#\nno apostrophes\n",
+         "「a.map」の 2 行目に、' と ' で囲んだ画像ファイル名がありません"},
+        {"a picture name without a dot", "#\n'photo'\n",
+         "の 2 行目の画像ファイル名「photo」に「.」がありません"},
+        {"a rectangle without its spaces", "#\n'p.gif'\nrect a.html\n", "「a.map」の 3 行目の矩形は"},
+        {"fourteen rectangles", "#\n'p.gif'\n" + lines(14, "r a 1,1 2,2"),
+         "矩形は 13 個までです（16 行目が 14 個目）"},
+        {"UTF-16, as the editor's Unicode saves it", std::string("\xFF\xFE#\0\r\0\n\0", 8),
+         "UTF-16 で保存されている"},
+        // The box and standard error show the same escape, not U+FFFD and a raw byte.
+        {"a byte outside UTF-8", "#\n'p.gif'\nrect\x9b[31m\n", "「rect\\x9B[31m」"},
+    };
+    for (const auto &c : cases) {
+        for (const bool earlier : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (earlier ? ", an earlier page standing" : ", no page before"));
+            TempFolder folder;
+            if (!c.map.empty())
+                folder.write("a.map", c.map);
+            if (earlier)
+                folder.write("a.map.html", earlierPage);
+            const auto before = folder.names();
+            expectFailureShown(convert(folder, {"a.map"}), c.message);
+            // Nothing appears or goes: no page, and no temporary file left behind.
+            EXPECT_EQ(folder.names(), before);
+            if (earlier) {
+                EXPECT_EQ(readBytes(folder.path() / "a.map.html"), earlierPage);
+            }
+        }
     }
-    ::close(pipeEnds[1]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 1);
 }

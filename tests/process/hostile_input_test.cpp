@@ -1,7 +1,9 @@
 // Hostile inputs given to the real program: each one ends with a clear message
 // and exit status, none of them hangs, and a page that stood under the output
 // name before is either replaced by the whole new page or left exactly as it was.
-#include "support/expect_text.h"
+// The faults in a map's lines that both systems share are the conversion table's.
+#include "support/example_map.h"
+#include "support/failure_shown.h"
 #include "support/processes.h"
 
 #include <cerrno>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -23,7 +26,6 @@ using namespace std::string_literals;
 
 namespace {
 
-const std::string goodMap = "#\n'p.gif'\nrect a.html 0,0 1,1\n";
 const std::string earlierPage = "<html>\r\n<!-- the earlier page -->\r\n</map>\r\n";
 const std::string headerRefusal = "エラー: .mapファイルじゃないみたいだから終了します。";
 // Tens of megabytes on one line.
@@ -34,8 +36,6 @@ std::string pageWith(const std::string &picName, const std::string &picBase, con
     return "<html>\r\n<img src=" + picName + " usemap=#" + picBase + " border=0 alt=" + picBase +
            ">\r\n\r\n<MAP NAME=" + picBase + ">\r\n" + area + "\r\n</map>\r\n";
 }
-
-const std::string goodPage = pageWith("p.gif", "p", "<AREA SHAPE=rect COORDS=0,0,1,1 href=a.html>");
 
 std::string everyByte(int times)
 {
@@ -87,10 +87,10 @@ struct Hostile {
     // Makes the input in the folder, after any earlier page has been written.
     std::function<void(const fs::path &folder)> make;
     int status;
-    std::string message;               // a fragment of standard error; a conversion says nothing
-    std::string page = {};             // the page the conversion writes; empty: the earlier page stays
-    bool earlier = true;               // an earlier page stands under the output name
-    std::map<int, rlim_t> limits = {}; // resource limits the program starts under
+    std::string message;        // a fragment of standard error; a conversion says nothing
+    std::string page = {};      // the page the conversion writes; empty: the earlier page stays
+    bool earlier = true;        // an earlier page stands under the output name
+    ResourceLimits limits = {}; // resource limits the program starts under
 };
 
 void checkHostile(const Hostile &c, const fs::path &folder)
@@ -115,18 +115,14 @@ void checkHostile(const Hostile &c, const fs::path &folder)
     options.limits = c.limits;
     const ProgramRun run = runProgram(options);
 
-    EXPECT_FALSE(run.timedOut);
-    EXPECT_EQ(run.signal, 0);
-    EXPECT_EQ(run.exitStatus, c.status) << run.err;
     if (c.message.empty()) {
+        EXPECT_FALSE(run.timedOut);
+        EXPECT_EQ(run.signal, 0);
+        EXPECT_EQ(run.exitStatus, c.status) << run.err;
         EXPECT_EQ(run.err, "");
     } else {
         // The message, whole and once: one line, the failure's own.
-        EXPECT_TRUE(holds(run.err, {c.message}));
-        EXPECT_EQ(run.err.find("エラー: ", 1), std::string::npos) << run.err.substr(0, 400);
-        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err.substr(0, 400);
-        EXPECT_EQ(run.err.find('\0'), std::string::npos) << "a raw NUL";
-        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << "a raw escape";
+        expectFailureShown(run, c.message);
     }
     auto after = listing(folder);
     if (!c.page.empty()) {
@@ -191,11 +187,6 @@ TEST(HostileInput, RefusedWithAClearMessageAndTheEarlierPageKept)
     std::vector<Hostile> cases = {
         {"a folder as the map file", "maps.map", [](auto &f) { fs::create_directory(f / "maps.map"); }, 1,
          "「maps.map」はフォルダーなので、マップファイルとして読み込めません"},
-        {"a missing file",
-         "missing.map",
-         {},
-         1,
-         "「missing.map」を開けません（ファイルまたはフォルダーが見つかりません）"},
         // An empty file has no first line, so it has no "#" header either.
         {"an empty file", "empty.map", [](auto &f) { writeFile(f / "empty.map", ""); }, 1, headerRefusal},
         {"a binary file", "binary.map", [](auto &f) { writeFile(f / "binary.map", everyByte(16)); }, 1,
@@ -265,23 +256,12 @@ TEST(HostileInput, RefusedWithAClearMessageAndTheEarlierPageKept)
         {"a link that points at itself", "loop.map",
          [](auto &f) { fs::create_symlink("loop.map", f / "loop.map"); }, 1,
          "「loop.map」を開けません（シンボリックリンクが循環しています）"},
-        {"no # header", "a.map", [](auto &f) { writeFile(f / "a.map", "x\n'p.gif'\n"); }, 1, headerRefusal},
-        {"no picture name", "a.map", [](auto &f) { writeFile(f / "a.map", "#\nno apostrophes\n"); }, 1,
-         "「a.map」の 2 行目に、' と ' で囲んだ画像ファイル名がありません"},
-        {"a picture name without a dot", "a.map", [](auto &f) { writeFile(f / "a.map", "#\n'photo'\n"); }, 1,
-         "の 2 行目の画像ファイル名「photo」に「.」がありません"},
         // The message goes on past the NUL to its end.
         {"a NUL in the picture name", "a.map", [](auto &f) { writeFile(f / "a.map", "#\n'\0x'\n"s); }, 1,
          "の画像ファイル名「\\0x」に「.」がありません（photo.gif のように拡張子を付けてください）。"},
-        {"a rectangle without its spaces", "a.map",
-         [](auto &f) { writeFile(f / "a.map", "#\n'p.gif'\nrect a.html\n"); }, 1,
-         "「a.map」の 3 行目の矩形は"},
         // Bytes that would clear the user's screen are shown, not obeyed.
         {"control bytes in a rectangle line", "a.map",
          [](auto &f) { writeFile(f / "a.map", "#\n'p.gif'\nr\x1b[2J\rX\n"); }, 1, "「r\\x1B[2J\\rX」"},
-        {"fourteen rectangles", "a.map",
-         [](auto &f) { writeFile(f / "a.map", "#\n'p.gif'\n" + lines(14, "r a 1,1 2,2")); }, 1,
-         "矩形は 13 個までです（16 行目が 14 個目）"},
         {"a link at the page's name that loops", "a.map",
          [](auto &f) {
              writeFile(f / "a.map", goodMap);
@@ -314,9 +294,9 @@ TEST(HostileInput, RefusedWithAClearMessageAndTheEarlierPageKept)
         std::cout << "[   NOTE   ] the row of a folder without write access is left out for root\n";
         // AddressSanitizer needs more address space than a limit of a gigabyte leaves.
 #ifndef __SANITIZE_ADDRESS__
-    const std::map<int, rlim_t> memoryLimit = {{RLIMIT_AS, rlim_t{1} << 30}};
+    const ResourceLimits memoryLimit = {{RLIMIT_AS, std::uint64_t{1} << 30}};
 #else
-    const std::map<int, rlim_t> memoryLimit = {};
+    const ResourceLimits memoryLimit = {};
 #endif
     // The limit is named as the 102nd line begins: the 4 GB on it are never read
     // (reading them would take seconds, and more memory than the program may have).
@@ -329,7 +309,7 @@ TEST(HostileInput, RefusedWithAClearMessageAndTheEarlierPageKept)
     // with a page that lacks it. The file is sparse: it takes no room on disk.
     cases.push_back({"a line longer than the memory", "huge.map",
                      [](auto &f) {
-                         writeFile(f / "huge.map", goodMap + "r");
+                         writeFile(f / "huge.map", std::string(goodMap) + "r");
                          fs::resize_file(f / "huge.map", std::uintmax_t{2} << 30);
                      },
                      1, "「huge.map」を変換するにはメモリが足りません", "", true, memoryLimit});
@@ -358,7 +338,8 @@ TEST(HostileInput, ConvertedWholeWhateverTheBytesOrTheName)
          pageWith("p\0.gif"s, "p\0"s, "<AREA SHAPE=rect COORDS=0,0,1,\0 href=a\0.html>"s)},
         {"a comment line of tens of megabytes", "long.map",
          [](auto &f) {
-             writeFile(f / "long.map", "#" + std::string(longLine, 'c') + "\n'p.gif'\nrect a.html 0,0 1,1\n");
+             // The example map's first line, "#", with tens of megabytes after it.
+             writeFile(f / "long.map", "#" + std::string(longLine, 'c') + std::string(goodMap).substr(1));
          },
          0, "", goodPage},
         {"a link of tens of megabytes", "long.map",
@@ -434,4 +415,17 @@ TEST(HostileInput, AMountPointUnderThePagesNameIsNamedInJapanese)
                           1,
                           "「a.map.html」を書き込めません（マウント ポイントなど、使用中の場所です）"};
     checkHostile(hostile, folder.path());
+}
+
+// On POSIX the shell has taken its quotes off before the program starts: any
+// that reach it are part of the name, which then names no file.
+TEST(HostileInput, QuotesThatReachTheProgramArePartOfTheName)
+{
+    TempFolder folder;
+    folder.write("my photo.map", goodMap);
+    ProgramOptions options;
+    options.args = {"\"my photo.map\""};
+    options.workingDirectory = folder.path();
+    expectFailureShown(runProgram(options), "「\"my photo.map\"」を開けません");
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"my photo.map"}));
 }

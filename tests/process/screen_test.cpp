@@ -1,6 +1,7 @@
 // The real window on a private X server, as a user sees and handles it: where
 // it is, what it shows at start, dragging it by its title strip and ending it
 // with its hot areas. Skipped where Xvfb or the X tools are not installed.
+#include "support/window_picture.h"
 #include "support/x_server.h"
 
 #include <QImage>
@@ -60,38 +61,6 @@ bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds
     return true;
 }
 
-QImage screenshot(const XServer &server, const QRect &area)
-{
-    const auto png = server.run({"import", "-window", "root", "png:-"});
-    if (!png)
-        return {};
-    const QImage screen = QImage::fromData(reinterpret_cast<const uchar *>(png->data()), int(png->size()));
-    return screen.copy(area).convertToFormat(QImage::Format_RGB32);
-}
-
-// The strip over frame 0: what the window shows until a conversion starts.
-QImage idleWindow()
-{
-    QImage window(162, 191, QImage::Format_RGB32);
-    const QImage strip = QImage(QUENBY_ASSETS_DIR "/title.png").convertToFormat(QImage::Format_RGB32);
-    const QImage frames = QImage(QUENBY_ASSETS_DIR "/frames.png").convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < 191; ++y)
-        for (int x = 0; x < 162; ++x)
-            window.setPixel(x, y, y < 18 ? strip.pixel(x, y) : frames.pixel(x, y - 18));
-    return window;
-}
-
-int differingPixels(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return -1;
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += a.pixel(x, y) != b.pixel(x, y);
-    return count;
-}
-
 const Place kStartPlace{277, 203, 162, 191, true};
 
 class OnScreen : public testing::Test {
@@ -140,11 +109,11 @@ TEST_F(OnScreen, TheWindowIsAtItsPlaceAndShowsTheStripOverFrameZero)
     ASSERT_TRUE(properties);
     EXPECT_NE(properties->find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos) << *properties;
     EXPECT_NE(properties->find("Icon (32 x 32)"), std::string::npos) << properties->substr(0, 200);
-    const QImage expected = idleWindow();
+    const QImage expected = idleWindowPicture();
     QImage shown;
     const bool painted = waitUntil(
         [&] {
-            shown = screenshot(*server, QRect(277, 203, 162, 191));
+            shown = windowPicture(*server, {277, 203});
             return differingPixels(shown, expected) == 0;
         },
         10s);

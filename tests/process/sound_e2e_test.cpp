@@ -3,6 +3,7 @@
 // time, so the file is a timeline: silence, the start sound, silence, the end
 // sound. The program's sounds have the device's own format, so their samples
 // appear in it byte for byte.
+#include "support/example_map.h"
 #include "support/sounds.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::string goodMap = "#\n#$ 'photo.gif'\nrect a.html 0,0 80,40\n";
 
 fs::path beside(const char *program, const char *name)
 {
@@ -27,7 +26,7 @@ TEST(Sounds, TheStartSoundThenTheWholeEndSoundAndTheProgramEnds)
     const auto [run, device] = convertPlayingToFile(QUENBY_BINARY, folder.path(), "photo.map");
     ASSERT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_FALSE(readBytes(folder.path() / "photo.map.html").empty());
+    EXPECT_EQ(readBytes(folder.path() / "photo.map.html"), goodPage);
 
     const std::string start = samplesOf(beside(QUENBY_BINARY, "1.wav"));
     const std::string end = samplesOf(beside(QUENBY_BINARY, "2.wav"));
@@ -52,5 +51,5 @@ TEST(Sounds, WithoutAnAudioDeviceTheConversionStillRunsAndEnds)
     const ProgramRun run = runProgram(options);
     ASSERT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_FALSE(readBytes(folder.path() / "photo.map.html").empty());
+    EXPECT_EQ(readBytes(folder.path() / "photo.map.html"), goodPage);
 }

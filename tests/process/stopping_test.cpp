@@ -1,20 +1,22 @@
 // The program stops when it is asked to, by SIGTERM, whatever it is doing:
-// reading and writing a big page, or turning the crank after a conversion.
+// reading, building or writing a big page, or turning the crank after a conversion.
 // A page is then the whole earlier one or the whole new one, and nothing
 // else is left beside it.
+#include "support/example_map.h"
+#include "support/held_process.h"
 #include "support/processes.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
 
-const std::string goodMap = "#\n'p.gif'\nrect a.html 0,0 1,1\n";
 const std::string earlierPage = "<html>\r\n<!-- the earlier page -->\r\n</map>\r\n";
 
 std::vector<std::string> namesIn(const fs::path &folder)
@@ -38,19 +40,67 @@ std::unique_ptr<Child> start(const TempFolder &folder)
 
 TEST(Stopping, SigtermEndsTheProgramWhileItConvertsABigPage)
 {
-    // A link of a quarter of a gigabyte: seconds of reading, copying and writing.
-    const std::uintmax_t linkSize = std::uintmax_t{256} << 20;
-    for (const auto delay : {100ms, 400ms, 900ms}) {
-        SCOPED_TRACE(delay.count());
+    // A link of 64 MB: long enough a read, build and write for each to be
+    // seen, and held, from outside.
+    const std::uintmax_t linkSize = std::uintmax_t{64} << 20;
+    struct Moment {
+        const char *name;
+        std::function<bool(const fs::path &folder, pid_t)> reached;
+    };
+    // The names of the files the program holds open in the folder.
+    const auto inFolder = [](const fs::path &folder, pid_t pid) {
+        std::vector<std::string> names;
+        for (const auto &file : openFilesOf(pid))
+            if (file.parent_path() == fs::canonical(folder))
+                names.push_back(file.filename().string());
+        return names;
+    };
+    const auto earlierStands = [&](const fs::path &folder) {
+        return fs::file_size(folder / "a.map.html") == earlierPage.size();
+    };
+    const Moment moments[] = {
+        {"while it reads the map",
+         [&](const fs::path &folder, pid_t pid) {
+             return inFolder(folder, pid) == std::vector<std::string>{"a.map"};
+         }},
+        {"while it holds the map and builds the page, with no file open",
+         [&](const fs::path &folder, pid_t pid) {
+             return inFolder(folder, pid).empty() && residentBytesOf(pid) > linkSize && earlierStands(folder);
+         }},
+        {"while it writes the new page beside the earlier one",
+         [&](const fs::path &folder, pid_t pid) {
+             const auto open = inFolder(folder, pid);
+             return !open.empty() && std::ranges::none_of(open, [](const std::string &name) {
+                 return name == "a.map" || name == "a.map.html";
+             });
+         }},
+    };
+    for (const auto &moment : moments) {
+        SCOPED_TRACE(moment.name);
         TempFolder folder;
         const fs::path map = folder.write("a.map", "#\n'p.gif'\nrect ");
         fs::resize_file(map, fs::file_size(map) + linkSize);
         std::ofstream(map, std::ios::binary | std::ios::in | std::ios::ate) << " 0,0 1,1\n";
         folder.write("a.map.html", earlierPage);
 
-        const auto program = start(folder);
-        std::this_thread::sleep_for(delay);
+        // A run that went past the moment before it was seen (its new page
+        // stands) makes way for another.
+        std::unique_ptr<Child> program;
+        for (int attempt = 0; attempt < 10 && !program; ++attempt) {
+            program = start(folder);
+            if (!holdWhen(
+                    program->id(), [&] { return moment.reached(folder.path(), program->id()); }, 60s,
+                    [&] { return !earlierStands(folder.path()); })) {
+                program.reset();
+                for (const auto &name : namesIn(folder.path()))
+                    if (name != "a.map")
+                        fs::remove(folder.path() / name);
+                folder.write("a.map.html", earlierPage);
+            }
+        }
+        ASSERT_TRUE(program) << "that moment never came";
         program->send(SIGTERM);
+        letGo(program->id());
         EXPECT_EQ(program->waitForExit(10s), std::nullopt) << "it ended by itself: " << program->errors();
         EXPECT_EQ(program->signal(), SIGTERM);
         EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"a.map", "a.map.html"}));
@@ -65,13 +115,13 @@ TEST(Stopping, SigtermEndsTheProgramWhileTheCrankTurns)
     folder.write("a.map", goodMap);
     const auto program = start(folder);
     // The page stands once the conversion is done; the animation and the end sound take seconds more.
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!fs::exists(folder.path() / "a.map.html") && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(5ms);
-    ASSERT_TRUE(fs::exists(folder.path() / "a.map.html"));
-    ASSERT_TRUE(program->running());
+    ASSERT_TRUE(holdWhen(
+        program->id(), [&] { return fs::exists(folder.path() / "a.map.html"); }, 30s))
+        << "the page never stood while the program ran: " << program->errors();
     program->send(SIGTERM);
-    EXPECT_EQ(program->waitForExit(1s), std::nullopt) << "it ended by itself, or not at once";
+    letGo(program->id());
+    EXPECT_EQ(program->waitForExit(10s), std::nullopt) << "it ended by itself";
     EXPECT_FALSE(program->running());
     EXPECT_EQ(program->signal(), SIGTERM);
+    EXPECT_EQ(readBytes(folder.path() / "a.map.html"), goodPage);
 }

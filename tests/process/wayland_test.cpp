@@ -78,10 +78,15 @@ TEST(WaylandDesktop, TheWindowRunsThroughXWaylandAndAsksForItsPlace)
 
     // Without a map file the window stays up, waiting for a drop.
     Child program({QUENBY_BINARY}, desktop.session());
+    // The window may stand on the display a moment before its hints are set,
+    // and xprop reports a property that is not there yet as found empty.
     std::optional<std::string> hints;
-    for (int tries = 0; tries < 200 && !hints && program.running(); ++tries) {
-        std::this_thread::sleep_for(50ms);
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (program.running() && std::chrono::steady_clock::now() < deadline) {
         hints = runTool({"xprop", "-name", "Quenby V2", "WM_NORMAL_HINTS"}, desktop.session());
+        if (hints && hints->find("user specified location:") != std::string::npos)
+            break;
+        std::this_thread::sleep_for(50ms);
     }
     // Found on the X display at all, the window is an X11 one: on Wayland
     // itself it would not be there.

@@ -2,6 +2,7 @@
 // that shows nothing to a person, or with a display that cannot be reached.
 // It never waits for an answer or a drop there; it converts, and writes what
 // it has to say on standard error, once.
+#include "support/example_map.h"
 #include "support/processes.h"
 
 #include <filesystem>
@@ -10,7 +11,6 @@
 
 namespace {
 
-const std::string goodMap = "#\n#$ 'photo.gif'\nrect a.html 0,0 80,40\n";
 const std::string usage =
     "エラー: マップファイルが指定されていません。画面がないので、ファイルのドロップも待てません。\n"
     "使い方: quenby マップファイル\n";
@@ -94,7 +94,7 @@ TEST(WithoutAScreen, ADisplayThatCannotBeReachedIsNotedAndTheMapStillConverts)
         const ProgramRun converted = run(folder, {"photo.map"}, c.env);
         EXPECT_EQ(converted.exitStatus, 0);
         EXPECT_EQ(converted.err, runsWithoutWindow);
-        EXPECT_TRUE(std::filesystem::exists(folder.path() / "photo.map.html"));
+        EXPECT_EQ(readBytes(folder.path() / "photo.map.html"), goodPage);
 
         const ProgramRun failed = run(folder, {"missing.map"}, c.env);
         EXPECT_EQ(failed.exitStatus, 1);

@@ -1,4 +1,4 @@
-// The map file with two areas that the window and on-screen tests convert,
+// The map file with two areas that the tests convert on either system,
 // and the page it gives, byte for byte.
 #pragma once
 

@@ -1,16 +1,14 @@
 #include "support/processes.h"
 
-#include "support/scratch_folder.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <poll.h>
 #include <sstream>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -63,7 +61,7 @@ pid_t spawn(const std::vector<std::string> &argv, const Environment &env, const 
         if (!start.workingDirectory.empty() && ::chdir(start.workingDirectory.c_str()) != 0)
             ::_exit(127);
         for (const auto &[resource, value] : start.limits) {
-            const rlimit limit{value, value};
+            const rlimit limit{static_cast<rlim_t>(value), static_cast<rlim_t>(value)};
             if (::setrlimit(resource, &limit) != 0)
                 ::_exit(127);
         }
@@ -250,90 +248,4 @@ std::optional<std::string> runTool(const std::vector<std::string> &argv, const E
     if (!tool.finish(limit) || tool.exitStatus() != 0)
         return std::nullopt;
     return tool.output();
-}
-
-ProgramRun runProgram(const ProgramOptions &options)
-{
-    // The run's own session runtime folder, so that the toolkit does not
-    // leave one of its own in the temporary folder.
-    const TempFolder runtime;
-    Environment env =
-        environmentWith({{"SDL_AUDIODRIVER", "dummy"}, {"XDG_RUNTIME_DIR", runtime.path().string()}});
-    for (const auto &name : options.unsetEnv)
-        env.erase(name);
-    for (const auto &[name, value] : options.extraEnv)
-        env[name] = value;
-    std::vector<std::string> argv{options.program.string()};
-    argv.insert(argv.end(), options.args.begin(), options.args.end());
-
-    Child program(argv, env, {options.workingDirectory, options.limits, true});
-    ProgramRun run;
-    run.timedOut = !program.finish(options.limit);
-    program.stop(milliseconds(0));
-    run.exitStatus = program.exitStatus().value_or(-1);
-    run.signal = program.signal();
-    run.out = program.output();
-    run.err = program.errors();
-    return run;
-}
-
-namespace {
-
-// The folders by the process that made them: a forked child holds its
-// parent's TempFolders, but they are not its own to remove.
-std::map<std::filesystem::path, pid_t> &liveFolders()
-{
-    // Never destroyed: a child may remove its folders at its very end.
-    static auto *folders = new std::map<std::filesystem::path, pid_t>;
-    return *folders;
-}
-
-void removeFolder(const std::filesystem::path &root)
-{
-    removeWhatever(root);
-}
-
-} // namespace
-
-TempFolder::TempFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "quenby-test-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    root = pattern;
-    liveFolders()[root] = ::getpid();
-}
-
-TempFolder::~TempFolder()
-{
-    liveFolders().erase(root);
-    removeFolder(root);
-}
-
-void removeTempFoldersOfThisProcess()
-{
-    for (auto folder = liveFolders().begin(); folder != liveFolders().end();) {
-        if (folder->second == ::getpid()) {
-            removeFolder(folder->first);
-            folder = liveFolders().erase(folder);
-        } else {
-            ++folder;
-        }
-    }
-}
-
-std::filesystem::path TempFolder::write(const std::string &name, const std::string &bytes) const
-{
-    const auto file = root / name;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-    return file;
-}
-
-std::string readBytes(const std::filesystem::path &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
 }

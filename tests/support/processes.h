@@ -1,20 +1,17 @@
-// Programs run by the tests as separate processes, and the folders they run in:
-// children whose output is read as it comes, short runs collected whole, and
-// temporary folders. Every wait is bounded; a child still running when its
-// handle goes is killed.
+// Programs run by the POSIX tests as separate processes: children whose
+// output is read as it comes and short runs of tools collected whole. Every
+// wait is bounded; a child still running when its handle goes is killed.
 #pragma once
+
+#include "support/program_run.h"
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
-#include <sys/resource.h>
 #include <sys/types.h>
 #include <vector>
-
-using Environment = std::map<std::string, std::string>;
 
 // The test's own environment without any display or platform, plus `extra`.
 Environment environmentWith(const Environment &extra);
@@ -25,7 +22,7 @@ std::string findProgram(const std::string &name);
 // How a child starts beyond its command line and environment.
 struct StartOptions {
     std::filesystem::path workingDirectory = {}; // empty: the test's own
-    std::map<int, rlim_t> limits = {};           // resource limits (RLIMIT_...) it starts under
+    ResourceLimits limits = {};                  // resource limits it starts under
     bool keepErrors = false;                     // standard error is read like standard output, else dropped
 };
 
@@ -57,6 +54,7 @@ class Child {
     int signal() const;                    // the signal that ended it, or 0
     const std::string &output() const { return out; }
     const std::string &errors() const { return err; }
+    pid_t id() const { return pid; }
 
   private:
     // Reads what the open streams give within `limit`, or only waits when both are closed.
@@ -77,48 +75,6 @@ class Child {
 std::optional<std::string> runTool(const std::vector<std::string> &argv, const Environment &env,
                                    std::chrono::milliseconds limit = std::chrono::seconds(10));
 
-struct ProgramRun {
-    int exitStatus = -1;   // the status it exited with, or -1
-    int signal = 0;        // the signal that ended it, or 0
-    bool timedOut = false; // killed after the time limit
-    std::string out;
-    std::string err;
-};
-
-struct ProgramOptions {
-    std::filesystem::path program = QUENBY_BINARY;
-    std::vector<std::string> args;
-    std::filesystem::path workingDirectory; // empty: the test's own
-    Environment extraEnv;                   // added to a clean environment
-    std::vector<std::string> unsetEnv;      // taken out of the environment
-    std::chrono::milliseconds limit{20000};
-    std::map<int, rlim_t> limits; // resource limits (RLIMIT_...) it starts under
-};
-
-// Runs a program, the built one unless the options name another, and collects
-// what it did. Its environment is the test's own without a display or
-// platform, with a silent audio driver, unless the options say otherwise.
-ProgramRun runProgram(const ProgramOptions &options);
-
-// A fresh, empty folder under the system's temporary folder, removed on
-// destruction with everything in it, folders a test locked included, or by
-// removeTempFoldersOfThisProcess() where a process ends before its
-// destructors run (a death test's child).
-class TempFolder {
-  public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder &) = delete;
-    TempFolder &operator=(const TempFolder &) = delete;
-    const std::filesystem::path &path() const { return root; }
-    // Writes a file of these bytes, making the folders on its way.
-    std::filesystem::path write(const std::string &name, const std::string &bytes) const;
-
-  private:
-    std::filesystem::path root;
-};
-
-// Removes the folders of the TempFolders this very process made and still holds.
+// Removes the folders of the TempFolders this very process made and still
+// holds, where a process ends before its destructors run (a death test's child).
 void removeTempFoldersOfThisProcess();
-
-std::string readBytes(const std::filesystem::path &file);

@@ -2,56 +2,25 @@
 // with everything in it when the test ends, and small helpers on its files.
 #pragma once
 
+#include "support/program_run.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <random>
-#include <sstream>
+#include <memory>
 #include <string>
 #include <vector>
-
-// Removes a folder and everything in it, giving its owner back the rights a
-// test may have taken from it or from any folder inside.
-inline void removeWhatever(const std::filesystem::path &folder)
-{
-    namespace fs = std::filesystem;
-    std::error_code ignored;
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
-    for (auto entry = fs::recursive_directory_iterator(folder, ignored);
-         entry != fs::recursive_directory_iterator(); entry.increment(ignored))
-        if (entry->is_directory(ignored) && !entry->is_symlink(ignored))
-            fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(folder, ignored);
-}
 
 class ScratchFolder : public testing::Test {
   protected:
     void SetUp() override
     {
-        std::random_device seed;
-        for (int attempt = 0; attempt < 100 && dir.empty(); ++attempt) {
-            const auto candidate =
-                std::filesystem::temp_directory_path() / ("quenby-scratch-" + std::to_string(seed()));
-            if (std::filesystem::create_directory(candidate))
-                dir = candidate;
-        }
-        ASSERT_FALSE(dir.empty());
+        folder = std::make_unique<TempFolder>();
+        dir = folder->path();
     }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
-        std::filesystem::remove_all(dir, ignored);
-    }
-    static std::string read(const std::filesystem::path &p)
-    {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    void TearDown() override { folder.reset(); }
+    static std::string read(const std::filesystem::path &p) { return readBytes(p); }
     static void write(const std::filesystem::path &p, const std::string &bytes)
     {
         std::ofstream(p, std::ios::binary) << bytes;
@@ -88,5 +57,6 @@ class ScratchFolder : public testing::Test {
         return deep;
     }
 
+    std::unique_ptr<TempFolder> folder;
     std::filesystem::path dir;
 };

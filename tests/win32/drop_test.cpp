@@ -76,8 +76,11 @@ TEST_F(DropTest, YieldRunsEverythingElseAndLeavesTheDropForThePeek)
     window->addTimer(10, [&] { ++notes; }).setEnabled(true);
     HDROP drop = makeDrop({L"Z:\\a.map"});
     PostMessageW(hwnd, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
-    Sleep(30);
-    toolkit::yieldToPendingEvents();
+    // The tick comes once its 10 ms have passed, however long that takes on
+    // this machine; every yield until then leaves the drop where it is.
+    const ULONGLONG deadline = GetTickCount64() + 10'000;
+    while (notes == 0 && GetTickCount64() < deadline)
+        toolkit::yieldToPendingEvents();
     toolkit::yieldToPendingEvents(); // returns at once while the drop waits
     EXPECT_GE(notes, 1);
 

@@ -1,14 +1,15 @@
 // What quenby.exe carries in its resources, read as the shell reads them:
 // the icon at every size the shell asks for, the strips, the version record
 // and the manifest's settings.
-#include "program_run.h"
+#include "support/program_run.h"
+#include "support/windows_text.h"
 #include "toolkit/win32/artwork_ids.h"
+
+#include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <set>
-
-using namespace windows_test;
 
 namespace {
 
@@ -41,7 +42,7 @@ class Resources : public testing::Test {
   protected:
     void SetUp() override
     {
-        program = LoadLibraryExW(quenbyProgram().c_str(), nullptr,
+        program = LoadLibraryExW(builtProgram().c_str(), nullptr,
                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
         ASSERT_NE(program, nullptr) << GetLastError();
     }

@@ -3,13 +3,13 @@
 // buttons reached with real pointer and key events, its first picture beside
 // the Linux build's. Skipped until the Windows build exists.
 #include "support/example_map.h"
+#include "support/window_picture.h"
 #include "support/x_server.h"
 
 #include <QImage>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <thread>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -20,15 +20,14 @@ const int sourceX = 500, sourceY = 400;
 
 using Point = ScreenPoint;
 
-int differingPixels(const QImage &a, const QImage &b)
+// Asks again until `condition` holds, or `limit` has passed.
+bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit)
 {
-    if (a.size() != b.size() || a.isNull())
-        return -1;
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += a.pixel(x, y) != b.pixel(x, y);
-    return count;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition())
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+    return true;
 }
 
 class WindowsOnScreen : public testing::Test {
@@ -84,13 +83,33 @@ class WindowsOnScreen : public testing::Test {
                                                wineEnvironment(japanese),
                                                StartOptions{.workingDirectory = folder.path()});
         EXPECT_EQ(windowAt("Quenby V2"), place) << "the window was not shown at its place";
-        // The first picture is painted by the time the window is mapped, but
-        // the X server may show it a moment later.
-        std::this_thread::sleep_for(500ms);
+        if (place == Point{277, 203})
+            shown = waitForIdlePicture();
         return program;
     }
 
-    QImage windowPicture(Point at, int width = 162, int height = 191) const
+    // The window's picture once the screen shows the strip over frame 0 there,
+    // which may come a moment after the window is mapped; else the last one seen.
+    QImage waitForIdlePicture() const
+    {
+        const QImage idle = idleWindowPicture();
+        QImage picture;
+        waitUntil(
+            [&] {
+                picture = windowPicture(*server, {277, 203});
+                return differingPixels(picture, idle) == 0;
+            },
+            30s);
+        return picture;
+    }
+
+    // Whether the window comes to rest at `place` within the limit.
+    bool windowReaches(Point place) const
+    {
+        return waitUntil([&] { return windowAt("Quenby V2") == place; }, 15s);
+    }
+
+    QImage screenPicture(Point at, int width, int height) const
     {
         const auto png = server->run({"import", "-window", "root", "png:-"});
         if (!png)
@@ -163,6 +182,7 @@ class WindowsOnScreen : public testing::Test {
     static std::unique_ptr<XServer> server;
     TempFolder folder;
     std::vector<std::unique_ptr<Child>> sources;
+    QImage shown; // the program's window as it was first painted
 };
 
 std::unique_ptr<TempFolder> WindowsOnScreen::wineState;
@@ -193,13 +213,12 @@ TEST_F(WindowsOnScreen, FrameZeroIsTheLinuxBuildsFrameZeroPixelForPixel)
     QImage windows;
     {
         auto program = startWindowsProgram();
-        windows = windowPicture({277, 203});
+        windows = shown;
         program->stop(5s);
     }
     auto linux = std::make_unique<Child>(std::vector<std::string>{QUENBY_BINARY}, server->environment());
     ASSERT_EQ(windowAt("Quenby V2", 15s), (Point{277, 203}));
-    std::this_thread::sleep_for(500ms);
-    const QImage linuxPicture = windowPicture({277, 203});
+    const QImage linuxPicture = waitForIdlePicture();
     linux->stop(5s);
     EXPECT_EQ(differingPixels(windows, linuxPicture), 0);
     if (HasFailure()) {
@@ -212,23 +231,26 @@ TEST_F(WindowsOnScreen, TheTitleStripDragsTheWindowWithTheLeftButtonOnly)
 {
     auto program = startWindowsProgram();
     // The right button on the strip does nothing; the left one drags, from the title letters.
+    // The pauses inside each gesture are a hand's, not waits for the program:
+    // its events come to it in order whatever the pace.
     ASSERT_TRUE(xdotool({"mousemove", "357", "212", "mousedown", "3", "sleep", "0.2", "mousemove", "400",
-                         "260", "sleep", "0.2", "mouseup", "3", "sleep", "0.3"}));
+                         "260", "sleep", "0.2", "mouseup", "3"}));
     EXPECT_EQ(windowAt("Quenby V2"), (Point{277, 203}));
+    // Had the right-button drag moved the window, the left one would start
+    // beside the strip and the window would not come to rest where it should.
     std::vector<std::string> steps{"mousemove", "357", "212", "mousedown", "1", "sleep", "0.2"};
     for (int i = 1; i <= 5; ++i)
         steps.insert(steps.end(), {"mousemove", std::to_string(357 + 12 * i), std::to_string(212 + 10 * i),
                                    "sleep", "0.1"});
-    steps.insert(steps.end(), {"mouseup", "1", "sleep", "0.3"});
+    steps.insert(steps.end(), {"mouseup", "1"});
     ASSERT_TRUE(xdotool(steps));
-    EXPECT_EQ(windowAt("Quenby V2"), (Point{337, 253}));
+    EXPECT_TRUE(windowReaches({337, 253})) << "at " << windowAt("Quenby V2").value_or(Point{});
     EXPECT_TRUE(program->running());
 }
 
 TEST_F(WindowsOnScreen, AClickOnTheMinimizedWindowBringsItBackAtItsPlace)
 {
     auto program = startWindowsProgram();
-    const QImage shown = windowPicture({277, 203});
     const Geometry normal{277, 203, 162, 191};
     // The minimize box on the title strip, as a user clicks it.
     ASSERT_TRUE(xdotool({"mousemove", "424", "212", "click", "1"}));
@@ -243,7 +265,7 @@ TEST_F(WindowsOnScreen, AClickOnTheMinimizedWindowBringsItBackAtItsPlace)
     QImage back;
     const auto deadline = std::chrono::steady_clock::now() + 15s;
     do
-        back = windowPicture({277, 203});
+        back = windowPicture(*server, {277, 203});
     while (differingPixels(shown, back) != 0 && std::chrono::steady_clock::now() < deadline);
     EXPECT_EQ(differingPixels(shown, back), 0) << "the window came back as it was";
 }
@@ -266,7 +288,7 @@ TEST_F(WindowsOnScreenAt192Dpi, TheWindowIsTwiceAsLargeInWholeBlocksWithItsHotAr
     ASSERT_EQ(geometryOnceIt("Quenby V2", [&](Geometry g) { return g == moved; }), moved);
 
     // Every pixel of the art is a 2 x 2 block of one colour: nothing smoothed.
-    const QImage large = windowPicture({154, 106}, 324, 382);
+    const QImage large = screenPicture({154, 106}, 324, 382);
     QImage blocks(162, 191, QImage::Format_RGB32);
     int split = 0;
     for (int y = 0; y < 191; ++y)
@@ -281,8 +303,7 @@ TEST_F(WindowsOnScreenAt192Dpi, TheWindowIsTwiceAsLargeInWholeBlocksWithItsHotAr
     {
         auto linux = std::make_unique<Child>(std::vector<std::string>{QUENBY_BINARY}, server->environment());
         ASSERT_EQ(windowAt("Quenby V2", 15s).has_value(), true);
-        std::this_thread::sleep_for(500ms);
-        const QImage linuxPicture = windowPicture({277, 203});
+        const QImage linuxPicture = waitForIdlePicture();
         linux->stop(5s);
         EXPECT_EQ(differingPixels(blocks, linuxPicture), 0);
         if (HasFailure()) {
@@ -310,8 +331,20 @@ TEST_F(WindowsOnScreen, TabAndEnterFromTheKeyboardPressTheExitButton)
 {
     auto program = startWindowsProgram();
     // Command1 holds the focus; Tab goes to List1, then to Command2, the exit button.
-    ASSERT_TRUE(xdotool({"mousemove", "357", "300", "click", "1", "sleep", "0.3", "key", "Tab", "sleep",
-                         "0.2", "key", "Tab", "sleep", "0.2"}));
+    ASSERT_TRUE(xdotool({"mousemove", "357", "300", "click", "1"}));
+    // Keys go where the X server's focus is, which the click moves to the window once Wine has taken it.
+    const auto window = server->run({"xdotool", "search", "--onlyvisible", "--name", "^Quenby V2$"});
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return server->run({"xdotool", "getwindowfocus"}) == window;
+        },
+        15s))
+        << "the focus stayed on " << server->run({"xdotool", "getwindowfocus"}).value_or("nothing");
+    // Nothing on the screen shows the focus move among the hidden controls, so
+    // the pause after each Tab is what lets a press they wrongly made end the
+    // program before it is looked at; the Return after them comes in order.
+    ASSERT_TRUE(xdotool({"key", "Tab", "sleep", "0.2", "key", "Tab", "sleep", "0.2"}));
     EXPECT_TRUE(program->running()) << "moving the focus presses nothing";
     ASSERT_TRUE(xdotool({"key", "Return"}));
     EXPECT_EQ(program->waitForExit(15s), 0);

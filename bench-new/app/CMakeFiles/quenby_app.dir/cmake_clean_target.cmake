@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libquenby_app.a"
-)

@@ -1,2 +1,0 @@
-# Empty dependencies file for quenby_idle_cpu_bench.
-# This may be replaced when dependencies are built.

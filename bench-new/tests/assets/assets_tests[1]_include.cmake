@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/bench-new/tests/assets/assets_tests[1]_tests.cmake")
-  include("/work/main/bench-new/tests/assets/assets_tests[1]_tests.cmake")
-else()
-  add_test(assets_tests_NOT_BUILT assets_tests_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/bench-new/tests/package/package_tests[1]_tests.cmake")
-  include("/work/main/bench-new/tests/package/package_tests[1]_tests.cmake")
-else()
-  add_test(package_tests_NOT_BUILT package_tests_NOT_BUILT)
-endif()

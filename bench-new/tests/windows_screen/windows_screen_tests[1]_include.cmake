@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/bench-new/tests/windows_screen/windows_screen_tests[1]_tests.cmake")
-  include("/work/main/bench-new/tests/windows_screen/windows_screen_tests[1]_tests.cmake")
-else()
-  add_test(windows_screen_tests_NOT_BUILT windows_screen_tests_NOT_BUILT)
-endif()

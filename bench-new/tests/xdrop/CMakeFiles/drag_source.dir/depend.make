@@ -1,2 +1,0 @@
-# Empty dependencies file for drag_source.
-# This may be replaced when dependencies are built.

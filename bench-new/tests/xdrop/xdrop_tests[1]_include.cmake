@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/bench-new/tests/xdrop/xdrop_tests[1]_tests.cmake")
-  include("/work/main/bench-new/tests/xdrop/xdrop_tests[1]_tests.cmake")
-else()
-  add_test(xdrop_tests_NOT_BUILT xdrop_tests_NOT_BUILT)
-endif()
