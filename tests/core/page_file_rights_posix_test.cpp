@@ -31,6 +31,12 @@ const std::string keptTail = "前からあったファイルはそのままで�
 
 class PageFileRights : public ScratchFolder {
   protected:
+    void SetUp() override
+    {
+        ScratchFolder::SetUp();
+        // The other user's cases reach into the folder.
+        fs::permissions(dir, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    }
     void TearDown() override
     {
         quenby::sys::allowUnnamedTemporaryFiles(true);
@@ -38,8 +44,12 @@ class PageFileRights : public ScratchFolder {
     }
     void clear() const
     {
-        for (const auto &entry : fs::directory_iterator(dir))
-            removeWhatever(entry.path());
+        // Whatever a case locked or gave away, root takes it back and removes it.
+        std::error_code ignored;
+        for (const auto &entry : fs::directory_iterator(dir)) {
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+            fs::remove_all(entry.path(), ignored);
+        }
     }
     static bool root() { return ::geteuid() == 0; }
     // The names in a folder inside this one, sorted.

@@ -70,7 +70,7 @@ TEST(Conversion, TheWholeCommandLineIsOnePathWhateverItsCharacters)
 TEST(Conversion, AMapSavedWithAUtf8MarkGivesThePageWithoutIt)
 {
     TempFolder folder;
-    folder.write("photo.map", "\xEF\xBB\xBF" + goodMap);
+    folder.write("photo.map", std::string("\xEF\xBB\xBF") + goodMap);
     const ProgramRun run = convert(folder, {"photo.map"});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_TRUE(run.boxes.empty());

@@ -352,7 +352,7 @@ TEST(HostileInput, ConvertedWholeWhateverTheBytesOrTheName)
         {"a name that just leaves room for .html", std::string(NAME_MAX - 9, 'n') + ".map",
          [](auto &f) { writeFile(f / (std::string(NAME_MAX - 9, 'n') + ".map"), goodMap); }, 0, "", goodPage},
         {"a map saved with a UTF-8 mark", "mark.map",
-         [](auto &f) { writeFile(f / "mark.map", "\xEF\xBB\xBF" + goodMap); }, 0, "", goodPage},
+         [](auto &f) { writeFile(f / "mark.map", std::string("\xEF\xBB\xBF") + goodMap); }, 0, "", goodPage},
         {"a name that is not UTF-8", "bad\xff\xfe name.map",
          [](auto &f) { writeFile(f / "bad\xff\xfe name.map", goodMap); }, 0, "", goodPage},
         {"a path with spaces, quotes and Japanese characters", "写真 の 'フォルダ'/\"地図\" 1.map",
