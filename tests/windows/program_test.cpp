@@ -100,16 +100,16 @@ TEST(EarlierPage, RunsStartedAtOnceOnOneMapAllWriteThePage)
         std::vector<ProgramRun> runs(runsAtOnce);
         std::vector<std::thread> starters;
         for (auto &run : runs)
-            starters.emplace_back([&folder, &run] { run = convert(folder, L"photo.map"); });
+            starters.emplace_back([&folder, &run] { run = convert(folder, "photo.map"); });
         for (auto &starter : starters)
             starter.join();
         for (const auto &run : runs) {
             EXPECT_FALSE(run.timedOut);
-            EXPECT_EQ(run.exitStatus, 0u) << run.err;
+            EXPECT_EQ(run.exitStatus, 0) << run.err;
             EXPECT_TRUE(run.boxes.empty());
         }
-        EXPECT_EQ(readBytes(page(folder, L"photo.map")), goodPage);
-        EXPECT_EQ(folder.names(), (std::vector<std::wstring>{L"photo.map", L"photo.map.html"}));
+        EXPECT_EQ(readBytes(page(folder, "photo.map")), goodPage);
+        EXPECT_EQ(folder.names(), (std::vector<std::string>{"photo.map", "photo.map.html"}));
     }
 }
 
