@@ -1,6 +1,7 @@
 // The program's entry on Qt: the command line is taken, the platform chosen
 // and the application made; then the window's logic runs the program.
 #include "app/run_program.h"
+#include "platform/linux/desktop_services.h"
 #include "toolkit/qt/qt_binding.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ int main(int argc, char **argv)
     }
     // The window's sizes are in device pixels, whatever the screen's resolution.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    platform::leaveOutSilentDesktopServices();
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, argv);
     toolkit::qt::closeDisplayProbe();
