@@ -8,7 +8,7 @@ set -euo pipefail
 bash "$(dirname "$0")/install-packages.sh" \
   libgtest-dev \
   clang clang-format libclang-rt-14-dev \
-  xvfb xdotool x11-utils imagemagick \
+  xvfb xdotool x11-utils imagemagick openbox wmctrl \
   desktop-file-utils \
   weston xwayland qt6-wayland \
   dpkg-dev lintian appstream
