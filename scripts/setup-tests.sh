@@ -9,6 +9,6 @@ bash "$(dirname "$0")/install-packages.sh" \
   libgtest-dev \
   clang clang-format libclang-rt-14-dev \
   xvfb xdotool x11-utils imagemagick openbox wmctrl \
-  desktop-file-utils \
+  desktop-file-utils libglib2.0-bin shared-mime-info \
   weston xwayland qt6-wayland \
   dpkg-dev lintian appstream
