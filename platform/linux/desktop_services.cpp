@@ -1,9 +1,11 @@
-// Session management, the session bus and the accessibility bus only add to
-// the experience, and the libraries that use them wait on them without a
-// limit. A utility that keeps no state has nothing to tell a session manager,
-// so it never opens that connection; the buses are asked for a hello under a
-// short deadline, and where one that the toolkit would use stays silent, this
-// process goes without the session bus, and so without what it carries.
+// The sounds' role goes to the sound server with the connection, which SDL
+// makes. Session management, the session bus and the accessibility bus only
+// add to the experience, and the libraries that use them wait on them without
+// a limit. A utility that keeps no state has nothing to tell a session
+// manager, so it never opens that connection; the buses are asked for a hello
+// under a short deadline, and where one that the toolkit would use stays
+// silent, this process goes without the session bus, and so without what it
+// carries. (The sound server is SDL's, and its wait bounded where it is used.)
 #include "platform/linux/desktop_services.h"
 #include "platform/linux/bus_probe.h"
 
@@ -70,8 +72,12 @@ bool sessionBusHoldsUp(const std::string &address)
 
 } // namespace
 
-void leaveOutSilentDesktopServices()
+void prepareForTheDesktop()
 {
+    // SDL passes the role on to PipeWire itself, but not to a PulseAudio
+    // server, which reads it from the client's properties; a role the user
+    // set stays.
+    ::setenv("PULSE_PROP_media.role", kSoundRole, 0);
     ::unsetenv("SESSION_MANAGER");
     const std::string session = bus::sessionBusAddress();
     // An empty address makes the bus library give up at once, where an unset

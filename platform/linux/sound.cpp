@@ -9,6 +9,7 @@
 // opening plays as soon as it is open; a later one takes its place, as it
 // would cut it on an open device. Only a call that waits for its sound to end
 // waits for the device too.
+#include "platform/linux/desktop_services.h"
 #include "platform/linux/sdl_audio.h"
 #include "platform/linux/sound_lookup.h"
 #include "platform/platform.h"
@@ -84,7 +85,7 @@ constexpr Uint16 kBufferSamples = 2048;
 // How long a sound the caller waits for waits for the device to open: far
 // longer than loading SDL and opening a device take on a slow machine.
 constexpr std::chrono::seconds kLongestOpen{3};
-// SDL's name for the stream's role, which older SDL headers do not define.
+// SDL's name for the stream's role, which SDL headers before 2.0.22 do not define.
 constexpr const char *kStreamRoleHint = "SDL_AUDIO_DEVICE_STREAM_ROLE";
 
 struct Output {
@@ -121,7 +122,7 @@ Output openOutput()
     sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The sound server then treats the sounds as the desktop's event sounds:
     // their volume and their switch govern them.
-    sdl->SetHint(kStreamRoleHint, "event");
+    sdl->SetHint(kStreamRoleHint, kSoundRole);
     if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
         return {};
     SDL_AudioSpec wanted{};

@@ -28,7 +28,7 @@ int main(int argc, char **argv)
     }
     // The window's sizes are in device pixels, whatever the screen's resolution.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    platform::leaveOutSilentDesktopServices();
+    platform::prepareForTheDesktop();
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, argv);
     toolkit::qt::closeDisplayProbe();
