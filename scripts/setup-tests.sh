@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Installs what only the Linux test suite, the format check, the sanitizer
 # and fuzzing builds need, beside what scripts/setup.sh installs: among them a
-# Wayland desktop with XWayland and Qt's Wayland platform, an X window manager, a sound
-# server, the file-type tools, and the tools that
+# Wayland desktop with XWayland and Qt's Wayland platform, an X window manager,
+# a sound server and a message bus, the file-type tools, and the tools that
 # build and check the Debian package.
 set -euo pipefail
 
 bash "$(dirname "$0")/install-packages.sh" \
   libgtest-dev \
   clang clang-format libclang-rt-14-dev \
-  xvfb xdotool x11-utils imagemagick openbox wmctrl pulseaudio pulseaudio-utils \
+  xvfb xdotool x11-utils imagemagick openbox wmctrl pulseaudio pulseaudio-utils dbus-daemon \
   desktop-file-utils libglib2.0-bin shared-mime-info \
   weston xwayland qt6-wayland \
   dpkg-dev lintian appstream
