@@ -9,7 +9,7 @@ set -euo pipefail
 bash "$(dirname "$0")/install-packages.sh" \
   libgtest-dev \
   clang clang-format libclang-rt-14-dev \
-  xvfb xdotool x11-utils imagemagick openbox wmctrl pulseaudio pulseaudio-utils dbus-daemon \
+  xvfb xdotool x11-utils imagemagick openbox wmctrl pulseaudio pulseaudio-utils dbus-daemon libdbus-1-dev \
   desktop-file-utils libglib2.0-bin shared-mime-info \
   weston xwayland qt6-wayland \
   dpkg-dev lintian appstream

@@ -1,6 +1,6 @@
 // A desktop whose optional services have gone quiet: a sound server, a
-// session bus, a session manager or the accessibility bus takes the window's
-// connection and never answers. The page still comes and the program still
+// session bus or a session manager takes the window's connection and never
+// answers (the accessibility bus: accessibility_bus_test.cpp). The page still comes and the program still
 // ends by itself. The limit only keeps a hung program from hanging the test.
 #include "support/example_map.h"
 #include "support/silent_server.h"
@@ -79,35 +79,3 @@ TEST_P(QuietDesktop, ThePageComesAndTheProgramEnds)
 
 INSTANTIATE_TEST_SUITE_P(Services, QuietDesktop, testing::ValuesIn(kQuietServices),
                          [](const auto &info) { return std::string(info.param.name); });
-
-// A session bus that answers, and an accessibility bus named on the X root
-// window that does not, which the toolkit's accessibility bridge would wait on.
-TEST(QuietAccessibilityBus, ThePageComesAndTheProgramEnds)
-{
-    for (const char *tool : {"Xvfb", "xprop", "dbus-daemon"})
-        if (findProgram(tool).empty())
-            GTEST_SKIP() << tool << " is not installed";
-    const XServer server;
-    ASSERT_TRUE(server.started()) << "Xvfb did not start";
-    const TempFolder folder;
-    const SilentServer accessibility(folder.path() / "accessibility");
-    ASSERT_TRUE(accessibility.listening());
-    Child bus({"dbus-daemon", "--session", "--nofork", "--print-address=1",
-               "--address=unix:path=" + (folder.path() / "bus").string()},
-              server.environment());
-    const auto busAddress = bus.nextLine(15s);
-    ASSERT_TRUE(busAddress) << "the session bus did not start";
-    // The X server forgets the root window's properties when its last client
-    // leaves: this one stays until the end.
-    Child holder({"xprop", "-root", "-spy", "_NET_ACTIVE_WINDOW"}, server.environment());
-    ASSERT_TRUE(server.run({"xprop", "-root", "-f", "AT_SPI_BUS", "8s", "-set", "AT_SPI_BUS",
-                            "unix:path=" + accessibility.path().string()}));
-    const auto named = server.run({"xprop", "-root", "AT_SPI_BUS"});
-    ASSERT_TRUE(named && named->find(accessibility.path().string()) != std::string::npos)
-        << named.value_or("xprop failed");
-
-    Environment env = server.environment();
-    env["DBUS_SESSION_BUS_ADDRESS"] = *busAddress;
-    env.erase("SESSION_MANAGER");
-    expectPageAndEnd(folder, env);
-}
