@@ -112,7 +112,7 @@ int connectTo(const Entry &entry)
 bool ready(int fd, short events, Clock::time_point deadline)
 {
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
             return false;
         pollfd entry{fd, events, 0};
@@ -304,18 +304,32 @@ Session::Session(const std::string &addresses, std::chrono::milliseconds limit)
     }
     if (fd < 0)
         return;
-    reply = Answer::Silent;
+    reply = handshake(deadline);
+    // Only the deadline tells silence: a peer that closes or fails the
+    // connection makes the bus library give up at once too.
+    if (reply == Answer::Silent && Clock::now() < deadline)
+        reply = Answer::Unreached;
+}
+
+Answer Session::handshake(std::chrono::steady_clock::time_point deadline)
+{
     const std::string uid = std::to_string(::getuid());
     if (!sendAll(fd, std::string(1, '\0') + "AUTH EXTERNAL " + hexOf(uid) + "\r\n", deadline))
-        return;
+        return Answer::Silent;
     const auto accepted = readLine(fd, deadline);
-    if (!accepted || accepted->rfind("OK ", 0) != 0)
-        return;
+    if (!accepted)
+        return Answer::Silent;
+    // A bus that turns this way of signing in down speaks all the same, and
+    // the bus library has others to offer it.
+    if (accepted->rfind("OK ", 0) != 0)
+        return Answer::Answers;
     if (!sendAll(fd, "BEGIN\r\n", deadline))
-        return;
+        return Answer::Silent;
     const auto hello = ask(fd, serial, kBusName, kBusPath, kBusName, "Hello", std::nullopt, deadline);
-    if (hello && !hello->error)
-        reply = Answer::Answers;
+    if (!hello)
+        return Answer::Silent;
+    registered = !hello->error;
+    return Answer::Answers;
 }
 
 Session::~Session()
@@ -326,7 +340,7 @@ Session::~Session()
 
 std::optional<std::string> Session::accessibilityBus(std::chrono::milliseconds limit)
 {
-    if (reply != Answer::Answers)
+    if (!registered)
         return std::nullopt;
     const auto deadline = Clock::now() + limit;
     // Asked only where the service runs already: asking it for its address

@@ -9,10 +9,10 @@
 namespace platform::bus {
 
 enum class Answer {
-    Answers,   // the bus took the connection and said hello back
-    Silent,    // a bus took the connection but said nothing in time
-    Unreached, // nothing took it, or its kind of address is not probed here:
-               // whatever the bus library does there, it does not wait on a silent peer
+    Answers, // the bus took the connection and spoke: it said hello back, or turned the probe's sign-in down
+    Silent,  // a bus took the connection but said nothing in time
+    Unreached, // nothing there holds the bus library up: nothing took the connection, the peer closed it,
+               // or its kind of address is not probed here
 };
 
 // A connection that has said hello to its bus, closed with the object.
@@ -31,8 +31,13 @@ class Session {
     std::optional<std::string> accessibilityBus(std::chrono::milliseconds limit);
 
   private:
+    // Signs in and says hello; Silent where the bus stops answering, for
+    // whatever reason, before the deadline.
+    Answer handshake(std::chrono::steady_clock::time_point deadline);
+
     int fd = -1;
     unsigned serial = 0;
+    bool registered = false; // the bus said hello back
     Answer reply = Answer::Unreached;
 };
 
