@@ -21,8 +21,8 @@ namespace platform {
 namespace {
 
 // Far more than a working bus on a loaded machine takes to say hello, and
-// short enough that a silent one delays the window unnoticed.
-constexpr std::chrono::milliseconds kBusDeadline{500};
+// short enough that a silent one delays the page and the window by a blink.
+constexpr std::chrono::milliseconds kBusDeadline{250};
 
 // The accessibility bus an X desktop names on its root window, which the
 // toolkit's accessibility bridge connects to on X besides the one the
