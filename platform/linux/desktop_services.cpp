@@ -1,11 +1,13 @@
-// The sounds' role goes to the sound server with the connection, which SDL
+// What this process asks of the desktop's services before the toolkit
+// starts. The sound server learns the sounds' role with the connection SDL
 // makes. Session management, the session bus and the accessibility bus only
-// add to the experience, and the libraries that use them wait on them without
-// a limit. A utility that keeps no state has nothing to tell a session
-// manager, so it never opens that connection; the buses are asked for a hello
-// under a short deadline, and where one that the toolkit would use stays
-// silent, this process goes without the session bus, and so without what it
-// carries. (The sound server is SDL's, and its wait bounded where it is used.)
+// add to the experience, yet the libraries that use them wait on them without
+// a limit: a utility that keeps no state has nothing to tell a session
+// manager, so that connection is never opened; the buses the toolkit would
+// use are asked for a hello under a short deadline, and where one stays
+// silent this process goes without the session bus, and so without what it
+// carries. (SDL's wait for a silent sound server is bounded where the sounds
+// are played.)
 #include "platform/linux/desktop_services.h"
 #include "platform/linux/bus_probe.h"
 
