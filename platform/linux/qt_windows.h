@@ -12,7 +12,8 @@ namespace platform {
 HWND hwndOf(QWidget *window);
 QWidget *windowOf(HWND hwnd);
 
-// Keeps a top-level window off the task bar (taskbar.cpp); call it before the
+// Keeps a top-level window off the task bar except while it is minimized,
+// when the task bar is the way back to it (taskbar.cpp); call it before the
 // window is first shown. Where the desktop has no such state it does nothing.
 void hideTaskBarButton(QWidget *window);
 

@@ -9,6 +9,7 @@
 // opening plays as soon as it is open; a later one takes its place, as it
 // would cut it on an open device. Only a call that waits for its sound to end
 // waits for the device too.
+#include "platform/linux/desktop_services.h"
 #include "platform/linux/sdl_audio.h"
 #include "platform/linux/sound_lookup.h"
 #include "platform/platform.h"
@@ -17,6 +18,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <condition_variable>
 #include <cstring>
@@ -80,6 +82,11 @@ constexpr Uint32 kBytesPerSecond = kRate * kChannels * 2;
 // About 46 ms: short enough for a new sound to cut in at once, long enough
 // for the audio thread to wake seldom.
 constexpr Uint16 kBufferSamples = 2048;
+// How long a sound the caller waits for waits for the device to open: far
+// longer than loading SDL and opening a device take on a slow machine.
+constexpr std::chrono::seconds kLongestOpen{3};
+// SDL's name for the stream's role, which SDL headers before 2.0.22 do not define.
+constexpr const char *kStreamRoleHint = "SDL_AUDIO_DEVICE_STREAM_ROLE";
 
 struct Output {
     const sdl::Audio *sdl = nullptr;
@@ -113,6 +120,9 @@ Output openOutput()
     // Left to itself SDL turns SIGINT and SIGTERM into quit events that nobody
     // here reads, and the program could no longer be stopped from outside.
     sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The sound server then treats the sounds as the desktop's event sounds:
+    // their volume and their switch govern them.
+    sdl->SetHint(kStreamRoleHint, kSoundRole);
     if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
         return {};
     SDL_AudioSpec wanted{};
@@ -281,8 +291,14 @@ BOOL sndPlaySoundA(const char *name, UINT flags)
 {
     Device &dev = device();
     std::unique_lock hold(dev.lock);
-    if ((flags & SND_ASYNC) == 0)
-        dev.opened.wait(hold, [&dev] { return dev.open; });
+    if ((flags & SND_ASYNC) == 0 && !dev.opened.wait_for(hold, kLongestOpen, [&dev] { return dev.open; })) {
+        // A sound server that took the connection and never answers keeps
+        // the device opening for ever: the program goes on without it.
+        dev.waiting.reset();
+        hold.unlock();
+        ringAlert();
+        return 0;
+    }
     if (dev.open) {
         const Output out = dev.out;
         hold.unlock();

@@ -1,12 +1,15 @@
 // The task-bar button, on X11 desktops: the window asks for the
 // _NET_WM_STATE_SKIP_TASKBAR state, which task bars and window managers
-// honour when the window is mapped. Qt keeps states it finds already set.
+// honour, and gives it up while it is minimized, where the task bar is the
+// only way back to it. Qt keeps states it finds already set.
 #include "platform/linux/qt_windows.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <xcb/xcb.h>
 
 namespace platform {
@@ -22,22 +25,85 @@ xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
     return atom;
 }
 
+// The X connection and the two atoms of the state; nothing where the desktop
+// has no such state.
+struct SkipTaskBar {
+    xcb_connection_t *connection = nullptr;
+    xcb_atom_t state = XCB_ATOM_NONE;
+    xcb_atom_t skip = XCB_ATOM_NONE;
+};
+
+std::optional<SkipTaskBar> skipTaskBarOn(QWidget *window)
+{
+    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    // The offscreen platform answers as an X11 one too, but without a connection.
+    xcb_connection_t *connection = x11 && window ? x11->connection() : nullptr;
+    if (!connection)
+        return std::nullopt;
+    const SkipTaskBar atoms{connection, internAtom(connection, "_NET_WM_STATE"),
+                            internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR")};
+    if (atoms.state == XCB_ATOM_NONE || atoms.skip == XCB_ATOM_NONE)
+        return std::nullopt;
+    return atoms;
+}
+
+// Once the window manager has the window, it owns the window's states: they
+// are asked of it with a message to the root window, as the desktop's
+// conventions say.
+void askForSkipTaskBar(QWidget *window, bool skip)
+{
+    const auto atoms = skipTaskBarOn(window);
+    if (!atoms)
+        return;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window->winId());
+    message.type = atoms->state;
+    message.data.data32[0] = skip ? 1 : 0; // add or remove
+    message.data.data32[1] = atoms->skip;
+    message.data.data32[3] = 1; // asked by an application
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(atoms->connection)).data->root;
+    xcb_send_event(atoms->connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(atoms->connection);
+}
+
+// Follows the window into and out of its minimized state.
+class MinimizedButton : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange) {
+            auto *window = static_cast<QWidget *>(watched);
+            const bool minimized = (window->windowState() & Qt::WindowMinimized) != 0;
+            if (minimized != wasMinimized)
+                askForSkipTaskBar(window, !minimized);
+            wasMinimized = minimized;
+        }
+        return false;
+    }
+
+  private:
+    bool wasMinimized = false;
+};
+
 } // namespace
 
 void hideTaskBarButton(QWidget *window)
 {
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    // The offscreen platform answers as an X11 one too, but without a connection.
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection || !window)
+    const auto atoms = skipTaskBarOn(window);
+    if (!atoms)
         return;
-    const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskBar = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    if (state == XCB_ATOM_NONE || skipTaskBar == XCB_ATOM_NONE)
-        return;
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window->winId()), state,
-                        XCB_ATOM_ATOM, 32, 1, &skipTaskBar);
-    xcb_flush(connection);
+    // Not shown yet, the window sets its own state.
+    xcb_change_property(atoms->connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window->winId()),
+                        atoms->state, XCB_ATOM_ATOM, 32, 1, &atoms->skip);
+    xcb_flush(atoms->connection);
+    window->installEventFilter(new MinimizedButton(window));
 }
 
 } // namespace platform

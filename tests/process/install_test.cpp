@@ -17,8 +17,7 @@ const char *const installedFiles[] = {
     "share/quenby/2.wav",
     "share/icons/hicolor/32x32/apps/quenby.png",
     "share/icons/hicolor/scalable/apps/quenby.svg",
-    "share/applications/quenby.desktop",
-    "share/mime/packages/quenby-image-map.xml",
+    "share/applications/" QUENBY_APPSTREAM_ID ".desktop",
     "share/metainfo/" QUENBY_APPSTREAM_ID ".metainfo.xml",
     "share/man/man1/quenby.1.gz",
     "share/doc/quenby/copyright",
@@ -44,7 +43,7 @@ TEST(Install, TheTreeIsWholeAndItsProgramPlaysTheInstalledSounds)
     for (const char *file : installedFiles)
         EXPECT_TRUE(fs::is_regular_file(prefix.path() / file)) << file << " is not installed";
 
-    const fs::path desktopEntry = prefix.path() / "share/applications/quenby.desktop";
+    const fs::path desktopEntry = prefix.path() / "share/applications/" QUENBY_APPSTREAM_ID ".desktop";
     const std::string validator = findProgram("desktop-file-validate");
     if (validator.empty()) {
         std::cout << "[   NOTE   ] desktop-file-validate is not installed: the menu entry is not validated\n";

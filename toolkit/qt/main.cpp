@@ -1,6 +1,7 @@
 // The program's entry on Qt: the command line is taken, the platform chosen
 // and the application made; then the window's logic runs the program.
 #include "app/run_program.h"
+#include "platform/linux/desktop_services.h"
 #include "toolkit/qt/qt_binding.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int main(int argc, char **argv)
     // device pixels, so that the artwork stays crisp (144 dpi: two); a user's
     // own QT_SCALE_FACTOR_ROUNDING_POLICY still wins, and Qt rounds no factor a user gave.
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    platform::prepareForTheDesktop();
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, argv);
     toolkit::qt::closeDisplayProbe();
