@@ -3,6 +3,7 @@
 // A page is then the whole earlier one or the whole new one, and nothing
 // else is left beside it.
 #include "support/processes.h"
+#include "support/x_server.h"
 
 #include <csignal>
 #include <fstream>
@@ -26,12 +27,15 @@ std::vector<std::string> namesIn(const fs::path &folder)
     return names;
 }
 
-std::unique_ptr<Child> start(const TempFolder &folder)
+std::unique_ptr<Child> start(const TempFolder &folder, const Environment &env)
 {
-    return std::make_unique<Child>(
-        std::vector<std::string>{QUENBY_BINARY, "a.map"},
-        environmentWith({{"SDL_AUDIODRIVER", "dummy"}, {"XDG_RUNTIME_DIR", folder.path().string()}}),
-        StartOptions{folder.path(), {}, true});
+    return std::make_unique<Child>(std::vector<std::string>{QUENBY_BINARY, "a.map"}, env,
+                                   StartOptions{folder.path(), {}, true});
+}
+
+Environment withoutAScreen(const TempFolder &folder)
+{
+    return environmentWith({{"SDL_AUDIODRIVER", "dummy"}, {"XDG_RUNTIME_DIR", folder.path().string()}});
 }
 
 } // namespace
@@ -48,7 +52,7 @@ TEST(Stopping, SigtermEndsTheProgramWhileItConvertsABigPage)
         std::ofstream(map, std::ios::binary | std::ios::in | std::ios::ate) << " 0,0 1,1\n";
         folder.write("a.map.html", earlierPage);
 
-        const auto program = start(folder);
+        const auto program = start(folder, withoutAScreen(folder));
         std::this_thread::sleep_for(delay);
         program->send(SIGTERM);
         EXPECT_EQ(program->waitForExit(10s), std::nullopt) << "it ended by itself: " << program->errors();
@@ -61,9 +65,12 @@ TEST(Stopping, SigtermEndsTheProgramWhileItConvertsABigPage)
 
 TEST(Stopping, SigtermEndsTheProgramWhileTheCrankTurns)
 {
+    // The crank turns only on a screen: without one the run ends with its page.
+    const XServer x;
+    ASSERT_TRUE(x.started());
     TempFolder folder;
     folder.write("a.map", goodMap);
-    const auto program = start(folder);
+    const auto program = start(folder, x.environment());
     // The page stands once the conversion is done; the animation and the end sound take seconds more.
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (!fs::exists(folder.path() / "a.map.html") && std::chrono::steady_clock::now() < deadline)
