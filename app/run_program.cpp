@@ -4,6 +4,7 @@
 #include "convert/messages.h"
 
 #include <cstdio>
+#include <memory>
 
 int runProgram()
 {
@@ -13,8 +14,12 @@ int runProgram()
         std::fprintf(stderr, "%s\n", usage.c_str());
         return toolkit::EXIT_USAGE;
     }
-    Form1 form(commandLine);
-    toolkit::guarded([&] { form.formLoad(); });
-    form.window().show();
+    // Building the window can fail as any handler can, and ends the same way.
+    std::unique_ptr<Form1> form;
+    toolkit::guarded([&] {
+        form = std::make_unique<Form1>(commandLine);
+        form->formLoad();
+        form->window().show();
+    });
     return toolkit::runEventLoop();
 }
