@@ -8,6 +8,9 @@
 #include <new>
 
 namespace toolkit {
+namespace {
+int openReports = 0;
+}
 
 std::string failureMessage(const std::exception &failure)
 {
@@ -29,8 +32,16 @@ void reportFailure(const std::string &message)
     std::fwrite(message.data(), 1, message.size(), stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);
-    if (attended())
-        messageBox(message);
+    if (!attended())
+        return;
+    ++openReports;
+    messageBox(message);
+    --openReports;
+}
+
+bool reportingFailure()
+{
+    return openReports > 0;
 }
 
 void failAndEnd(const std::string &message)
