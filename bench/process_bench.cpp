@@ -2,7 +2,8 @@
 // to the page written (when the page's rename lands in the folder), the time to
 // the process's end, and the peak memory of the run; the first and the last
 // beside those of the anchor, a bare window that writes the same page, run in
-// turn with the program on the same platform. Prints one line per figure.
+// turn with the program on the same platform: the display in DISPLAY, where
+// the program shows its window. Prints one line per figure.
 //
 //   process_bench <program> <anchor> <map file> [runs]
 #include <algorithm>
@@ -23,6 +24,28 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
+
+// A private runtime folder for the runs, made once and removed at the end.
+const std::string &runtimeFolder()
+{
+    static const std::string folder = [] {
+        const char *temporary = getenv("TMPDIR");
+        std::string pattern =
+            std::string(temporary && *temporary ? temporary : "/tmp") + "/quenby-runtime-XXXXXX";
+        return std::string(mkdtemp(pattern.data()) ? pattern : "");
+    }();
+    return folder;
+}
+
+bool runsFrom(const char *text, int &runs)
+{
+    char *end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < 1 || value > 10000)
+        return false;
+    runs = static_cast<int>(value);
+    return true;
+}
 
 struct Run {
     double toPageMs = 0;
@@ -45,11 +68,9 @@ Run runOnce(const std::string &program, const fs::path &map)
         // The toolkit's notes (the anchor has no filter for them) would break up the table.
         const int devNull = open("/dev/null", O_WRONLY);
         dup2(devNull, STDERR_FILENO);
-        // Without a display the program converts offscreen; the anchor is run there too.
-        const char *display = getenv("DISPLAY");
-        const char *wayland = getenv("WAYLAND_DISPLAY");
-        if (!(display && *display) && !(wayland && *wayland))
-            setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        // The session's runtime folder is the benchmark's, so that the toolkit
+        // leaves none of its own in the temporary folder.
+        setenv("XDG_RUNTIME_DIR", runtimeFolder().c_str(), 1);
         execl(program.c_str(), program.c_str(), map.c_str(), static_cast<char *>(nullptr));
         _exit(127);
     }
@@ -109,11 +130,13 @@ struct Figures {
 
 int main(int argc, char **argv)
 {
-    if (argc < 4) {
+    int runs = 7;
+    if (argc < 4 || argc > 5 || (argc == 5 && !runsFrom(argv[4], runs))) {
         std::fprintf(stderr, "usage: %s <program> <anchor> <map file> [runs]\n", argv[0]);
         return 2;
     }
-    const int runs = argc > 4 ? std::atoi(argv[4]) : 7;
+    if (runtimeFolder().empty())
+        return 1;
     const fs::path map = fs::absolute(argv[3]);
     Figures program, anchor;
     // In turn, so that whatever else the machine does weighs on both alike.
@@ -131,5 +154,6 @@ int main(int argc, char **argv)
     std::printf("peak memory of a whole run (largest of %d)\t%.1f MiB\n", runs, program.peakKiB / 1024.0);
     std::printf("the same for the bare Qt window (largest of %d)\t%.1f MiB (program: %.2fx)\n", runs,
                 anchor.peakKiB / 1024.0, double(program.peakKiB) / double(anchor.peakKiB));
+    fs::remove_all(runtimeFolder());
     return 0;
 }
