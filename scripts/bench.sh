@@ -7,11 +7,11 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh >/dev/null
 bash scripts/install-packages.sh libbenchmark-dev >/dev/null
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUENBY_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench -j"$(nproc)" >/dev/null
+cmake --build build-bench -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null
 # The same program with a yield that never waits, to set the idle figure beside.
 cmake -S . -B build-bench-spinning -DCMAKE_BUILD_TYPE=Release -DQUENBY_BENCH_SPINNING_YIELD=ON \
   -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench-spinning -j"$(nproc)" --target quenby >/dev/null
+cmake --build build-bench-spinning -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target quenby >/dev/null
 
 bin=build-bench/bin
 work=$(mktemp -d)
