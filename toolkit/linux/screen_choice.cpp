@@ -60,8 +60,16 @@ bool xServerAnswers()
     xProbe.disconnect = reinterpret_cast<void (*)(void *)>(::dlsym(xProbe.library, "xcb_disconnect"));
     if (!connect || !hasError || !xProbe.disconnect)
         return false;
-    xProbe.connection = connect(nullptr, nullptr);
-    return hasError(xProbe.connection) == 0;
+    // A server under a burst of starts (Xvfb, seen here) may reset a
+    // connection it has just accepted; it is there, so it is asked once more.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        xProbe.connection = connect(nullptr, nullptr);
+        if (hasError(xProbe.connection) == 0)
+            return true;
+        xProbe.disconnect(xProbe.connection);
+        xProbe.connection = nullptr;
+    }
+    return false;
 }
 
 bool waylandServerAnswers()

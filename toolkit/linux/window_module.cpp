@@ -38,7 +38,7 @@ WindowMain loadWindowModule(std::string &why)
         std::error_code error;
         if (!fs::is_regular_file(candidate, error))
             continue;
-        void *module = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+        void *module = ::dlopen(candidate.c_str(), RTLD_LAZY | RTLD_LOCAL);
         if (module == nullptr) {
             const char *text = ::dlerror();
             why = text ? text : candidate.string();
