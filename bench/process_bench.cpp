@@ -17,6 +17,7 @@
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -109,6 +110,15 @@ Run runOnce(const std::string &program, const fs::path &map)
     return run;
 }
 
+// An X server takes a while to let go of a client that has left, and a client
+// that connects meanwhile waits for it, often 50 ms (Xvfb, measured here); a
+// person's start never follows another client's end so closely, so the runs
+// are kept apart.
+void settle()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -142,7 +152,9 @@ int main(int argc, char **argv)
     // In turn, so that whatever else the machine does weighs on both alike.
     for (int i = 0; i < runs; ++i) {
         program.add(runOnce(argv[1], map));
+        settle();
         anchor.add(runOnce(argv[2], map));
+        settle();
     }
     const double toPage = median(program.toPage), anchorToPage = median(anchor.toPage);
     std::printf("process start to page written (median of %d)\t%.1f ms\n", runs, toPage);
