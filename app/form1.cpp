@@ -29,6 +29,10 @@ Form1::Form1(std::string commandLine)
     : form(createForm()), chrome(createChrome(*form)),
       animation(*chrome.Picture1, form->loadPicture(toolkit::Artwork::FrameStrip), Count1, chain.sw,
                 [this] {
+                    // Ticks go on under a failure's box; the program ends once
+                    // it is closed, with the failure's status.
+                    if (toolkit::reportingFailure())
+                        return;
                     platform::sndPlaySoundA("2.wav", SND_SYNC);
                     exitAction();
                 }),

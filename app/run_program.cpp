@@ -4,6 +4,8 @@
 #include "convert/messages.h"
 #include "toolkit/standard_error.h"
 
+#include <memory>
+
 int runProgram()
 {
     const std::string commandLine = toolkit::commandLineText();
@@ -11,8 +13,12 @@ int runProgram()
         toolkit::writeToStandardError(quenby::msg::usageWithoutDisplay());
         return toolkit::EXIT_USAGE;
     }
-    Form1 form(commandLine);
-    toolkit::guarded([&] { form.formLoad(); });
-    form.window().show();
+    // Building the window can fail as any handler can, and ends the same way.
+    std::unique_ptr<Form1> form;
+    toolkit::guarded([&] {
+        form = std::make_unique<Form1>(commandLine);
+        form->formLoad();
+        form->window().show();
+    });
     return toolkit::runEventLoop();
 }

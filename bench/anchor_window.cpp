@@ -12,11 +12,14 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
-    if (argc != 2)
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <map file>\n", argv[0]);
         return 2;
+    }
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, argv);
     QWidget window;

@@ -90,9 +90,15 @@ int main(int argc, char **argv)
 {
     int seconds = 10;
     int first = 1;
-    if (argc > 2 && std::string(argv[1]) == "--seconds") {
-        seconds = std::max(10, std::atoi(argv[2]));
-        first = 3;
+    if (argc > 1 && std::string(argv[1]) == "--seconds") {
+        char *end = nullptr;
+        const long value = argc > 2 ? std::strtol(argv[2], &end, 10) : 0;
+        if (argc <= 2 || end == argv[2] || *end != '\0' || value < 1 || value > 3600) {
+            first = argc; // refused below
+        } else {
+            seconds = std::max(10, static_cast<int>(value));
+            first = 3;
+        }
     }
     if (first >= argc) {
         std::fprintf(stderr, "usage: %s [--seconds N] <program>...\n", argv[0]);

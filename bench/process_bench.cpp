@@ -2,7 +2,8 @@
 // to the page written (when the page's rename lands in the folder), the time to
 // the process's end, and the peak memory of the run; the first and the last
 // beside those of the anchor, a bare window that writes the same page, run in
-// turn with the program on the same platform. Prints one line per figure.
+// turn with the program on the same platform: the display in DISPLAY, where
+// the program shows its window. Prints one line per figure.
 //
 //   process_bench <program> <anchor> <map file> [runs]
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -23,6 +25,28 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
+
+// A private runtime folder for the runs, made once and removed at the end.
+const std::string &runtimeFolder()
+{
+    static const std::string folder = [] {
+        const char *temporary = getenv("TMPDIR");
+        std::string pattern =
+            std::string(temporary && *temporary ? temporary : "/tmp") + "/quenby-runtime-XXXXXX";
+        return std::string(mkdtemp(pattern.data()) ? pattern : "");
+    }();
+    return folder;
+}
+
+bool runsFrom(const char *text, int &runs)
+{
+    char *end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < 1 || value > 10000)
+        return false;
+    runs = static_cast<int>(value);
+    return true;
+}
 
 struct Run {
     double toPageMs = 0;
@@ -45,11 +69,9 @@ Run runOnce(const std::string &program, const fs::path &map)
         // The toolkit's notes (the anchor has no filter for them) would break up the table.
         const int devNull = open("/dev/null", O_WRONLY);
         dup2(devNull, STDERR_FILENO);
-        // Without a display the program converts offscreen; the anchor is run there too.
-        const char *display = getenv("DISPLAY");
-        const char *wayland = getenv("WAYLAND_DISPLAY");
-        if (!(display && *display) && !(wayland && *wayland))
-            setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        // The session's runtime folder is the benchmark's, so that the toolkit
+        // leaves none of its own in the temporary folder.
+        setenv("XDG_RUNTIME_DIR", runtimeFolder().c_str(), 1);
         execl(program.c_str(), program.c_str(), map.c_str(), static_cast<char *>(nullptr));
         _exit(127);
     }
@@ -88,6 +110,15 @@ Run runOnce(const std::string &program, const fs::path &map)
     return run;
 }
 
+// An X server takes a while to let go of a client that has left, and a client
+// that connects meanwhile waits for it, often 50 ms (Xvfb, measured here); a
+// person's start never follows another client's end so closely, so the runs
+// are kept apart.
+void settle()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -109,17 +140,21 @@ struct Figures {
 
 int main(int argc, char **argv)
 {
-    if (argc < 4) {
+    int runs = 7;
+    if (argc < 4 || argc > 5 || (argc == 5 && !runsFrom(argv[4], runs))) {
         std::fprintf(stderr, "usage: %s <program> <anchor> <map file> [runs]\n", argv[0]);
         return 2;
     }
-    const int runs = argc > 4 ? std::atoi(argv[4]) : 7;
+    if (runtimeFolder().empty())
+        return 1;
     const fs::path map = fs::absolute(argv[3]);
     Figures program, anchor;
     // In turn, so that whatever else the machine does weighs on both alike.
     for (int i = 0; i < runs; ++i) {
         program.add(runOnce(argv[1], map));
+        settle();
         anchor.add(runOnce(argv[2], map));
+        settle();
     }
     const double toPage = median(program.toPage), anchorToPage = median(anchor.toPage);
     std::printf("process start to page written (median of %d)\t%.1f ms\n", runs, toPage);
@@ -131,5 +166,6 @@ int main(int argc, char **argv)
     std::printf("peak memory of a whole run (largest of %d)\t%.1f MiB\n", runs, program.peakKiB / 1024.0);
     std::printf("the same for the bare Qt window (largest of %d)\t%.1f MiB (program: %.2fx)\n", runs,
                 anchor.peakKiB / 1024.0, double(program.peakKiB) / double(anchor.peakKiB));
+    fs::remove_all(runtimeFolder());
     return 0;
 }

@@ -207,6 +207,11 @@ std::string runsWithoutWindowNote()
     return "お知らせ: 画面に接続できないので、ウィンドウなしで動きます。";
 }
 
+std::string windowModuleMissing(const std::string &why)
+{
+    return "お知らせ: ウィンドウの部品を読み込めないので、ウィンドウなしで動きます（" + why + "）。";
+}
+
 std::string cannotOpenMap(const std::string &path, int errorCode)
 {
     return "エラー: マップファイル" + quotedPath(path) + "を開けません（" + reason(errorCode) + "）。";

@@ -21,6 +21,9 @@ std::string commandLineIs(const std::string &argumentText);
 std::string usageWithoutDisplay();
 // A display was named but cannot be reached: the program goes on without a window.
 std::string runsWithoutWindowNote();
+// A person sees the screen, but the part of the program that makes the window
+// cannot be loaded (`why` is the loader's own text): it goes on without a window.
+std::string windowModuleMissing(const std::string &why);
 
 // Why a call of the system failed. Each system maps its own codes onto these.
 enum class Reason {

@@ -31,18 +31,15 @@ for program in quenby win32_anchor; do
 done
 
 row() { printf '| %s | %s |\n' "$1" "$2"; }
-for program in quenby win32_anchor; do
-  case "$program" in
-    quenby) label="the Windows program under Wine: process start to page written" ;;
-    *) label="a bare Win32 window under Wine reading and writing the same bytes: process start to page written" ;;
-  esac
-  "$tools/quenby_process_bench" "$work/$program" "$work/photo.map" 7 2>/dev/null |
-    while IFS=$'\t' read -r figure value; do
-      case "$figure" in
-        "process start to page written"*) row "$label ${figure#process start to page written }" "$value" ;;
-      esac
-    done
-done
+# The program and its anchor in turn, in one run of the tool: its first line
+# is the program's, its second the anchor's.
+"$tools/quenby_process_bench" "$work/quenby" "$work/win32_anchor" "$work/photo.map" 7 2>/dev/null |
+  head -n 2 | {
+    IFS=$'\t' read -r figure value
+    row "the Windows program under Wine: process start to page written ${figure#process start to page written }" "$value"
+    IFS=$'\t' read -r figure value
+    row "a bare Win32 window under Wine reading and writing the same bytes: process start to page written ${figure##*the same page }" "$value"
+  }
 "$tools/quenby_idle_cpu_bench" --seconds 10 "$work/quenby" "$work/win32_anchor" |
   while IFS=$'\t' read -r label share wakeups; do
     case "$label" in

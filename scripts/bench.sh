@@ -7,16 +7,29 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh >/dev/null
 bash scripts/install-packages.sh libbenchmark-dev >/dev/null
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUENBY_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench -j"$(nproc)" >/dev/null
+cmake --build build-bench -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null
 # The same program with a yield that never waits, to set the idle figure beside.
 cmake -S . -B build-bench-spinning -DCMAKE_BUILD_TYPE=Release -DQUENBY_BENCH_SPINNING_YIELD=ON \
   -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench-spinning -j"$(nproc)" --target quenby >/dev/null
+cmake --build build-bench-spinning -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target quenby >/dev/null
 
 bin=build-bench/bin
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp examples/photo.map "$work/"
+# The session's runtime folder is the benchmark's own, so that the toolkit
+# leaves none in the temporary folder.
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+# The start-up rows and the waiting window are the program with its window,
+# on a display; without one, a private X server.
+if [ -z "${DISPLAY:-}" ]; then
+  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  xvfb=$!
+  trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  export DISPLAY=":$(cat "$work/display")"
+fi
 
 row() { printf '| %s | %s |\n' "$1" "$2"; }
 
@@ -44,14 +57,9 @@ for group in 'Tick|CopyOnly' 'Convert|Floor' 'Drop'; do
 done
 "$bin/quenby_process_bench" "$bin/quenby" "$bin/quenby_anchor_window" "$work/photo.map" 7 |
   while IFS=$'\t' read -r label value; do row "$label" "$value"; done
-# The window waits for a drop only on a display; without one, a private X server.
-if [ -z "${DISPLAY:-}" ]; then
-  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-  xvfb=$!
-  trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  export DISPLAY=":$(cat "$work/display")"
-fi
+# Runs without a person, as a script makes them: the tool takes the display away.
+"$bin/quenby_loop_bench" "$bin/quenby" "$bin/quenby_page_anchor" "$work/photo.map" 200 5 |
+  while IFS=$'\t' read -r label value; do row "$label" "$value"; done
 "$bin/quenby_idle_cpu_bench" --seconds 10 "$bin/quenby" build-bench-spinning/bin/quenby |
   while IFS=$'\t' read -r label share wakeups; do
     case "$label" in

@@ -8,6 +8,9 @@
 #include <new>
 
 namespace toolkit {
+namespace {
+int openReports = 0;
+}
 
 std::string failureMessage(const std::exception &failure)
 {
@@ -26,8 +29,16 @@ std::string unknownFailureMessage()
 void reportFailure(const std::string &message)
 {
     writeToStandardError(message);
-    if (attended())
-        messageBox(message);
+    if (!attended())
+        return;
+    ++openReports;
+    messageBox(message);
+    --openReports;
+}
+
+bool reportingFailure()
+{
+    return openReports > 0;
 }
 
 void failAndEnd(const std::string &message)

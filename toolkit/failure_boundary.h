@@ -19,6 +19,9 @@ inline constexpr int EXIT_USAGE = 2;
 // Writes the message to standard error once and shows it where a person can
 // see the screen; returns when the box is closed.
 void reportFailure(const std::string &message);
+// Whether a failure's box is open. Every report is followed by the program's
+// end with EXIT_FAILED once its box is closed; nothing may end it sooner.
+bool reportingFailure();
 
 // The message a failure is reported with: a quenby::Failure's own text, or
 // the unexpected-failure text around what is known of it.

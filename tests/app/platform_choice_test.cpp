@@ -1,5 +1,5 @@
 // The platform the program picks for itself from the environment it starts in.
-#include "toolkit/qt/qt_binding.h"
+#include "toolkit/linux/screen_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,26 @@ TEST(PlatformChoice, FollowsTheDisplaysUnlessTheUserChose)
 {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(toolkit::qt::platformFor(c.chosen, c.xDisplay, c.waylandDisplay), QByteArray(c.expected));
+        EXPECT_EQ(toolkit::screen::platformFor(c.chosen, c.xDisplay, c.waylandDisplay), c.expected);
     }
+}
+
+TEST(PlatformChoice, OnlyScreensAPersonSeesAreAttended)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {"xcb", true},
+        {"wayland", true},
+        {"wayland-egl", true},
+        {"eglfs", true},
+        {"linuxfb:fb=/dev/fb1", true},
+        {" xcb ", true},
+        {"offscreen", false},
+        {"minimal", false},
+        {"vnc", false},
+        {"vkkhrdisplay", false},
+        {"", false},
+        {"none-such", false},
+    };
+    for (const auto &[platform, attended] : cases)
+        EXPECT_EQ(toolkit::screen::platformIsAttended(platform), attended) << platform;
 }

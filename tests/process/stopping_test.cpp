@@ -5,6 +5,7 @@
 #include "support/example_map.h"
 #include "support/held_process.h"
 #include "support/processes.h"
+#include "support/x_server.h"
 
 #include <algorithm>
 #include <csignal>
@@ -28,12 +29,15 @@ std::vector<std::string> namesIn(const fs::path &folder)
     return names;
 }
 
-std::unique_ptr<Child> start(const TempFolder &folder)
+std::unique_ptr<Child> start(const TempFolder &folder, const Environment &env)
 {
-    return std::make_unique<Child>(
-        std::vector<std::string>{QUENBY_BINARY, "a.map"},
-        environmentWith({{"SDL_AUDIODRIVER", "dummy"}, {"XDG_RUNTIME_DIR", folder.path().string()}}),
-        StartOptions{folder.path(), {}, true});
+    return std::make_unique<Child>(std::vector<std::string>{QUENBY_BINARY, "a.map"}, env,
+                                   StartOptions{folder.path(), {}, true});
+}
+
+Environment withoutAScreen(const TempFolder &folder)
+{
+    return environmentWith({{"SDL_AUDIODRIVER", "dummy"}, {"XDG_RUNTIME_DIR", folder.path().string()}});
 }
 
 } // namespace
@@ -87,7 +91,7 @@ TEST(Stopping, SigtermEndsTheProgramWhileItConvertsABigPage)
         // stands) makes way for another.
         std::unique_ptr<Child> program;
         for (int attempt = 0; attempt < 10 && !program; ++attempt) {
-            program = start(folder);
+            program = start(folder, withoutAScreen(folder));
             if (!holdWhen(
                     program->id(), [&] { return moment.reached(folder.path(), program->id()); }, 60s,
                     [&] { return !earlierStands(folder.path()); })) {
@@ -111,9 +115,12 @@ TEST(Stopping, SigtermEndsTheProgramWhileItConvertsABigPage)
 
 TEST(Stopping, SigtermEndsTheProgramWhileTheCrankTurns)
 {
+    // The crank turns only on a screen: without one the run ends with its page.
+    const XServer x;
+    ASSERT_TRUE(x.started());
     TempFolder folder;
     folder.write("a.map", goodMap);
-    const auto program = start(folder);
+    const auto program = start(folder, x.environment());
     // The page stands once the conversion is done; the animation and the end sound take seconds more.
     ASSERT_TRUE(holdWhen(
         program->id(), [&] { return fs::exists(folder.path() / "a.map.html"); }, 30s))

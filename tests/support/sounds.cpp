@@ -1,5 +1,7 @@
 #include "support/sounds.h"
 
+#include "support/x_server.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -22,11 +24,17 @@ PlayedRun convertPlayingToFile(const std::filesystem::path &program, const std::
                                const std::string &map)
 {
     const std::filesystem::path played = folder / "device.raw";
+    // Only a run with a window plays its sounds: nobody hears a run without a person.
+    const XServer x;
+    if (!x.started())
+        return {};
     ProgramOptions options;
     options.program = program;
     options.args = {map};
     options.workingDirectory = folder;
-    options.extraEnv = {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", played.string()}};
+    options.extraEnv = x.environment();
+    options.extraEnv["SDL_AUDIODRIVER"] = "disk";
+    options.extraEnv["SDL_DISKAUDIOFILE"] = played.string();
     PlayedRun result{runProgram(options), {}};
     result.device = readBytes(played);
     return result;

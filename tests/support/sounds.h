@@ -15,7 +15,9 @@ struct PlayedRun {
     std::string device; // what the audio device played, from its start to the program's end
 };
 
-// Runs `program` on the map file `map` in `folder`, where SDL's disk driver
-// writes what the device plays, in real time: a timeline of silence and sounds.
+// Runs `program` with its window, on a private X server, on the map file `map`
+// in `folder`, where SDL's disk driver writes what the device plays, in real
+// time: a timeline of silence and sounds. A run that could not start says so
+// by a status of -1.
 PlayedRun convertPlayingToFile(const std::filesystem::path &program, const std::filesystem::path &folder,
                                const std::string &map);

@@ -1,31 +1,20 @@
-// The program's entry on Qt: the command line is taken, the platform chosen
-// and the application made; then the window's logic runs the program.
+// The window module's entry: the program loads this module only where a
+// person sees the screen; here the toolkit is started on the platform the
+// program chose, and the window's logic runs the program on it.
 #include "app/run_program.h"
 #include "platform/linux/desktop_services.h"
+#include "toolkit/linux/window_entry.h"
 #include "toolkit/qt/qt_binding.h"
 
 #include <QApplication>
-#include <csignal>
-#include <cstdio>
+#include <QScreen>
 
-int main(int argc, char **argv)
+extern "C" __attribute__((visibility("default"))) int quenby_window_main(int argc, char **argv,
+                                                                         const QuenbyWindowStart *start)
 {
     // The command line is taken whole before the toolkit could take options out of it.
     toolkit::qt::setCommandLine(argc, argv);
-    // A failure's message on a standard error nobody reads any more must not
-    // turn the failure's status into death by a signal.
-    std::signal(SIGPIPE, SIG_IGN);
-    const bool attended = toolkit::qt::platformIsAttended(toolkit::qt::choosePlatform());
-    toolkit::qt::setAttended(attended);
-    if (!attended) {
-        // Standard error is then the user's only view of the program: it
-        // carries the program's own messages, not the toolkit's notes about
-        // running without a screen.
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-            if (type == QtCriticalMsg || type == QtFatalMsg)
-                std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-        });
-    }
+    toolkit::qt::setAttended(true);
     // The window's pixels are the desktop's logical ones, in whole blocks of
     // device pixels, so that the artwork stays crisp (144 dpi: two); a user's
     // own QT_SCALE_FACTOR_ROUNDING_POLICY still wins, and Qt rounds no factor a user gave.
@@ -33,6 +22,11 @@ int main(int argc, char **argv)
     platform::prepareForTheDesktop();
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, argv);
-    toolkit::qt::closeDisplayProbe();
+    if (start->probeOnly) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        return screen && !screen->geometry().isEmpty() ? 0 : 1;
+    }
+    if (start->toolkitUp)
+        start->toolkitUp();
     return runProgram();
 }

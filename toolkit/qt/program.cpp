@@ -1,4 +1,5 @@
 // The program's life on Qt: its command line, its event loop and its end.
+#include "toolkit/linux/command_line.h"
 #include "toolkit/qt/qt_binding.h"
 
 #include <QApplication>
@@ -28,13 +29,7 @@ qt::ProgramEnd programEnd = endAtOnce;
 
 void qt::setCommandLine(int argc, char **argv)
 {
-    std::string text;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1)
-            text += ' ';
-        text += argv[i];
-    }
-    commandLine() = std::move(text);
+    commandLine() = linux_start::commandLineOf(argc, argv);
 }
 
 void qt::setProgramEnd(ProgramEnd end)
