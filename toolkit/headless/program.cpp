@@ -2,8 +2,8 @@
 // the next tick at once, its messages on standard error and its end.
 #include "toolkit/failure_boundary.h"
 #include "toolkit/headless/headless_binding.h"
-#include "toolkit/standard_error.h"
 #include "toolkit/headless/schedule.h"
+#include "toolkit/standard_error.h"
 
 #include <cstdio>
 #include <cstdlib>

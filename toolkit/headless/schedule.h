@@ -18,7 +18,6 @@ class ScheduledTimer : public Timer {
     ScheduledTimer &operator=(const ScheduledTimer &) = delete;
 
     void setEnabled(bool enabled) override;
-    bool enabled() const override { return on; }
 
     // The next tick of all enabled timers whose handler is not running, or
     // null when there is none.

@@ -1,5 +1,5 @@
-// The window of a run without a person: every control keeps what the logic
-// gives it (its handlers, a list's entries, the focus) and shows nothing.
+// The window of a run without a person: it shows nothing, and of what the
+// logic gives it keeps only what can still happen: its unload and its timers.
 #include "toolkit/failure_boundary.h"
 #include "toolkit/headless/schedule.h"
 
@@ -10,55 +10,28 @@
 namespace toolkit {
 namespace {
 
-class Focus {
+// Focus changes nothing that a run without a person could see.
+template <typename Seam> class Unfocused : public Seam {
   public:
-    void give(const Control *control) { focused = control; }
-    bool holds(const Control *control) const { return focused == control; }
-
-  private:
-    const Control *focused = nullptr;
+    void setFocus() override {}
 };
 
-template <typename Seam> class Focusable : public Seam {
+class NoButton : public Unfocused<Button> {
   public:
-    explicit Focusable(Focus &focus) : focus(focus) {}
-    void setFocus() override { focus.give(this); }
-    bool hasFocus() const override { return focus.holds(this); }
-
-  private:
-    Focus &focus;
+    // Nobody can press it.
+    void onClick(Handler) override {}
 };
 
-class NoButton : public Focusable<Button> {
+class NoTextField : public Unfocused<TextField> {
   public:
-    using Focusable::Focusable;
-    void onClick(Handler handler) override { clicked = std::move(handler); }
-    void click() override
-    {
-        if (clicked)
-            guarded(clicked);
-    }
-
-  private:
-    Handler clicked;
-};
-
-class NoTextField : public Focusable<TextField> {
-  public:
-    using Focusable::Focusable;
     void refresh() override {}
     void onClick(Handler) override {}
 };
 
-class NoList : public Focusable<ListBox> {
+class NoList : public Unfocused<ListBox> {
   public:
-    using Focusable::Focusable;
-    void append(const std::string &bytes) override { entries.push_back(bytes); }
-    int count() const override { return static_cast<int>(entries.size()); }
-    std::string entry(int index) const override { return entries.at(static_cast<std::size_t>(index)); }
-
-  private:
-    std::vector<std::string> entries;
+    // Nobody reads it.
+    void append(const std::string &) override {}
 };
 
 class NoHotArea : public HotArea {
@@ -67,9 +40,8 @@ class NoHotArea : public HotArea {
     void onPointerMove(Handler) override {}
 };
 
-class NoPictureBox : public Focusable<PictureBox> {
+class NoPictureBox : public Unfocused<PictureBox> {
   public:
-    using Focusable::Focusable;
     // No back image: a copy into it does nothing.
     platform::HDC deviceContext() override { return nullptr; }
     void repaint() override {}
@@ -87,20 +59,17 @@ class NoWindow : public Window {
   public:
     Button &addButton(const std::string &, const std::string &, const Rect &) override
     {
-        return own<NoButton>(focus);
+        return own<NoButton>();
     }
     TextField &addTextField(const std::string &, std::string &, const Rect &) override
     {
-        return own<NoTextField>(focus);
+        return own<NoTextField>();
     }
-    ListBox &addList(const std::string &, const Rect &) override { return own<NoList>(focus); }
-    PictureBox &addPicture(const std::string &, Artwork, int, int) override
+    ListBox &addList(const std::string &, const Rect &) override { return own<NoList>(); }
+    PictureBox &addPicture(const std::string &, Artwork, int, int) override { return own<NoPictureBox>(); }
+    PictureBox &addPictureBox(const std::string &, const Rect &, PictureFocus) override
     {
-        return own<NoPictureBox>(focus);
-    }
-    PictureBox &addPictureBox(const std::string &, const Rect &, bool) override
-    {
-        return own<NoPictureBox>(focus);
+        return own<NoPictureBox>();
     }
     Timer &addTimer(int intervalMs, Handler onTick) override
     {
@@ -133,7 +102,6 @@ class NoWindow : public Window {
         return that;
     }
 
-    Focus focus;
     Size size;
     Handler unloaded;
     std::vector<std::shared_ptr<void>> parts;
