@@ -1,5 +1,6 @@
 // A fresh folder under the system's temporary folder for one test, removed
-// with everything in it when the test ends, and small helpers on its files.
+// with everything in it when the test ends, and the few file operations the
+// tests on it use.
 #pragma once
 
 #include "support/program_run.h"
