@@ -250,15 +250,6 @@ int endedBy(pid_t pid)
     return WIFSIGNALED(status) ? WTERMSIG(status) : 1000 + WEXITSTATUS(status);
 }
 
-std::vector<std::string> namesIn(const fs::path &dir)
-{
-    std::vector<std::string> all;
-    for (const auto &entry : fs::directory_iterator(dir))
-        all.push_back(entry.path().filename().string());
-    std::sort(all.begin(), all.end());
-    return all;
-}
-
 // A writer held still at the moment `reached` says. One that went past it for
 // good (`passed`) is killed, its pages removed, and another started; -1 when
 // none was held.

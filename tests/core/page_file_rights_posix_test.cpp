@@ -52,15 +52,6 @@ class PageFileRights : public ScratchFolder {
         }
     }
     static bool root() { return ::geteuid() == 0; }
-    // The names in a folder inside this one, sorted.
-    static std::vector<std::string> namesIn(const fs::path &folder)
-    {
-        std::vector<std::string> all;
-        for (const auto &e : fs::directory_iterator(folder))
-            all.push_back(e.path().filename().string());
-        std::sort(all.begin(), all.end());
-        return all;
-    }
 };
 
 // What writing the page says when `user` writes it, in a child process of

@@ -20,16 +20,6 @@ const int sourceX = 500, sourceY = 400;
 
 using Point = ScreenPoint;
 
-// Asks again until `condition` holds, or `limit` has passed.
-bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit)
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!condition())
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-    return true;
-}
-
 class WindowsOnScreen : public testing::Test {
   protected:
     // The prefix takes a while to make, so every test of the program shares
