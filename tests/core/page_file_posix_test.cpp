@@ -6,6 +6,7 @@
 #include "support/expect_text.h"
 #include "support/held_process.h"
 #include "support/scratch_folder.h"
+#include "umask_set.h"
 
 #include <algorithm>
 #include <csignal>
@@ -37,15 +38,6 @@ class PageFilePosix : public ScratchFolder {
 
 // Both ways a page is written: through a file without a name, and through a named one.
 const bool unnamedOrNot[] = {true, false};
-
-class UmaskSet {
-  public:
-    explicit UmaskSet(mode_t mask) : previous(::umask(mask)) {}
-    ~UmaskSet() { ::umask(previous); }
-
-  private:
-    mode_t previous;
-};
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "convert/system.h"
 #include "support/expect_text.h"
 #include "support/scratch_folder.h"
+#include "umask_set.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -110,15 +111,6 @@ std::string quotedForShell(const fs::path &path)
 {
     return "'" + path.string() + "'";
 }
-
-class UmaskSet {
-  public:
-    explicit UmaskSet(mode_t mask) : previous(::umask(mask)) {}
-    ~UmaskSet() { ::umask(previous); }
-
-  private:
-    mode_t previous;
-};
 
 } // namespace
 
