@@ -1,10 +1,5 @@
-// The program's one window, written once against the toolkit seam.
-//
-// Layers, top to bottom: app/ (this window's logic, toolkit-free) and intake/
-// (the drop loop) -> toolkit/toolkit.h (the seam; one binding per toolkit,
-// toolkit/qt or toolkit/win32, picked by the build) -> platform/platform.h (the
-// system calls, one folder per system) -> convert/ and util/ (the conversion,
-// standard C++).
+// The program's one window, written once against the toolkit seam
+// (toolkit/toolkit.h, which also gives the layers and the bindings).
 //
 // Form1 owns the conversion chain (the working state and the input path), the
 // switches, the drop record and the hidden controls, and runs start-up, the

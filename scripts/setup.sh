@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and running the program needs, from Debian's
 # packages, and any more packages a caller names. What only the tests need
-# is installed by scripts/test.sh.
+# is installed by scripts/setup-tests.sh.
 set -euo pipefail
 
 bash "$(dirname "$0")/install-packages.sh" \

@@ -1,11 +1,13 @@
 // The services Form1's logic needs from a window toolkit: one top-level window
 // with its child controls, timers, the message box, the yield to pending events
 // and the end of the program. The logic in app/ and intake/ is written against
-// these alone; each toolkit has one binding (toolkit/qt, toolkit/win32), and
-// CMake builds exactly one of them into the program.
+// these alone. CMake picks the bindings per system: on Windows toolkit/win32;
+// on Linux toolkit/headless in the program, for runs without a person, and
+// toolkit/qt in the window module it loads where a person sees the screen.
 //
-// Layers, top to bottom: app/ (Form1's logic) -> toolkit/ (this seam and its
-// binding) -> platform/ (the system calls the window makes) -> convert/, util/.
+// Layers, top to bottom: app/ (Form1's logic) and intake/ (the drop loop) ->
+// toolkit/ (this seam and its bindings) -> platform/ (the system calls the
+// window makes, one folder per system) -> convert/, util/ (standard C++).
 #pragma once
 
 #include "platform/platform.h"

@@ -3,6 +3,7 @@
 // each drop's names into List1 and Text1 and converts the last file.
 #include "convert/messages.h"
 #include "drag_events.h"
+#include "message_box_watch.h"
 #include "support/example_map.h"
 #include "window_harness.h"
 
@@ -243,22 +244,15 @@ TEST(DropIntakeFailures, TwelveFilesEndTheProgramBeforeAnythingIsTakenOrConverte
         {
             expectProgramEnd();
             Form1 form("");
-            auto *poll = new QTimer(&widgetOf(form));
-            QObject::connect(poll, &QTimer::timeout, [&, poll] {
-                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-                if (!box)
-                    return;
-                poll->stop();
+            onNextMessageBox([&](QMessageBox &box) {
                 bool converted = false;
                 for (const std::string &path : twelve)
                     converted = converted || fs::exists(path + ".html");
                 std::fprintf(stderr, "BOX[%s][%s] List1 %d, Text1 %s, %s\n",
-                             box->windowTitle().toUtf8().constData(), box->text().toUtf8().constData(),
+                             box.windowTitle().toUtf8().constData(), box.text().toUtf8().constData(),
                              static_cast<int>(entriesOf(*form.controls.List1).size()),
                              form.chain.inputPath.c_str(), converted ? "converted" : "nothing converted");
-                box->button(QMessageBox::Ok)->click();
             });
-            poll->start(10);
             runIntake(form, {exposed(form), drop(form, twelve)});
             std::exit(3);
         },
@@ -290,19 +284,12 @@ TEST(DropIntakeFailures, ANameCutAtANulEndsTheProgramWithoutConvertingTheFileItW
         {
             expectProgramEnd();
             Form1 form("");
-            auto *poll = new QTimer(&widgetOf(form));
-            QObject::connect(poll, &QTimer::timeout, [&, poll] {
-                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-                if (!box)
-                    return;
-                poll->stop();
-                const bool said = box->text().toStdString() == refusal;
+            onNextMessageBox([&](QMessageBox &box) {
+                const bool said = box.text().toStdString() == refusal;
                 std::fprintf(stderr, "BOX[%s] List1 %d, %s\n", said ? "the NUL refusal" : "another text",
                              static_cast<int>(entriesOf(*form.controls.List1).size()),
                              fs::exists(good + ".html") ? "converted" : "nothing converted");
-                box->button(QMessageBox::Ok)->click();
             });
-            poll->start(10);
             runIntake(form, {exposed(form), dropWithNul(form, good)});
             std::exit(3);
         },

@@ -1,5 +1,6 @@
 #include "convert/failure.h"
 #include "map_text.h"
+#include "support/example_map.h"
 #include "support/expect_text.h"
 
 #include <filesystem>
@@ -8,18 +9,6 @@
 using quenby::Failure;
 using quenby::WorkingState;
 using namespace std::string_literals;
-
-namespace {
-
-std::string lines(int count, const std::string &line)
-{
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += line + "\n";
-    return text;
-}
-
-} // namespace
 
 TEST(MapReader, LineEndsAndWhichLinesAreStaged)
 {

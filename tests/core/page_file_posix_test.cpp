@@ -6,6 +6,7 @@
 #include "support/expect_text.h"
 #include "support/held_process.h"
 #include "support/scratch_folder.h"
+#include "umask_set.h"
 
 #include <algorithm>
 #include <csignal>
@@ -37,15 +38,6 @@ class PageFilePosix : public ScratchFolder {
 
 // Both ways a page is written: through a file without a name, and through a named one.
 const bool unnamedOrNot[] = {true, false};
-
-class UmaskSet {
-  public:
-    explicit UmaskSet(mode_t mask) : previous(::umask(mask)) {}
-    ~UmaskSet() { ::umask(previous); }
-
-  private:
-    mode_t previous;
-};
 
 } // namespace
 
@@ -248,15 +240,6 @@ int endedBy(pid_t pid)
     if (::waitpid(pid, &status, 0) != pid)
         return -1;
     return WIFSIGNALED(status) ? WTERMSIG(status) : 1000 + WEXITSTATUS(status);
-}
-
-std::vector<std::string> namesIn(const fs::path &dir)
-{
-    std::vector<std::string> all;
-    for (const auto &entry : fs::directory_iterator(dir))
-        all.push_back(entry.path().filename().string());
-    std::sort(all.begin(), all.end());
-    return all;
 }
 
 // A writer held still at the moment `reached` says. One that went past it for

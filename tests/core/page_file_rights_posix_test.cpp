@@ -7,6 +7,7 @@
 #include "convert/system.h"
 #include "support/expect_text.h"
 #include "support/scratch_folder.h"
+#include "umask_set.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -52,15 +53,6 @@ class PageFileRights : public ScratchFolder {
         }
     }
     static bool root() { return ::geteuid() == 0; }
-    // The names in a folder inside this one, sorted.
-    static std::vector<std::string> namesIn(const fs::path &folder)
-    {
-        std::vector<std::string> all;
-        for (const auto &e : fs::directory_iterator(folder))
-            all.push_back(e.path().filename().string());
-        std::sort(all.begin(), all.end());
-        return all;
-    }
 };
 
 // What writing the page says when `user` writes it, in a child process of
@@ -119,15 +111,6 @@ std::string quotedForShell(const fs::path &path)
 {
     return "'" + path.string() + "'";
 }
-
-class UmaskSet {
-  public:
-    explicit UmaskSet(mode_t mask) : previous(::umask(mask)) {}
-    ~UmaskSet() { ::umask(previous); }
-
-  private:
-    mode_t previous;
-};
 
 } // namespace
 

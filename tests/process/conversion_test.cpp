@@ -22,14 +22,6 @@ ProgramRun convert(const TempFolder &folder, std::vector<std::string> args)
     return runProgram(options);
 }
 
-std::string lines(int count, const std::string &line)
-{
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += line + "\n";
-    return text;
-}
-
 } // namespace
 
 TEST(Conversion, AGoodMapGivesThePageAndStatusZero)

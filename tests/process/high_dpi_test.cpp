@@ -3,51 +3,14 @@
 // desktop's logical pixels, its artwork in even blocks of device pixels, and
 // its hot areas and drag where the blocks are; a scale the user set is kept.
 // Skipped where Xvfb or the X tools are not installed.
-#include "support/x_server.h"
+#include "support/window_picture.h"
 
-#include <QImage>
 #include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
-#include <sstream>
-#include <thread>
 
 using namespace std::chrono_literals;
 
 namespace {
-
-struct Place {
-    int x = 0, y = 0, width = 0, height = 0;
-    bool operator==(const Place &) const = default;
-};
-
-std::ostream &operator<<(std::ostream &out, const Place &p)
-{
-    return out << p.width << "x" << p.height << " at " << p.x << "," << p.y;
-}
-
-bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit)
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
-}
-
-// The strip over frame 0, each pixel a `factor` x `factor` block.
-QImage idleWindow(int factor)
-{
-    QImage window(162, 191, QImage::Format_RGB32);
-    const QImage strip = QImage(QUENBY_ASSETS_DIR "/title.png").convertToFormat(QImage::Format_RGB32);
-    const QImage frames = QImage(QUENBY_ASSETS_DIR "/frames.png").convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < 191; ++y)
-        for (int x = 0; x < 162; ++x)
-            window.setPixel(x, y, y < 18 ? strip.pixel(x, y) : frames.pixel(x, y - 18));
-    return window.scaled(162 * factor, 191 * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
 
 class HighDpiScreen : public testing::Test {
   protected:
@@ -89,36 +52,21 @@ class HighDpiScreen : public testing::Test {
     }
 
     // The window's place once it is shown, or nothing.
-    std::optional<Place> shownPlace()
+    std::optional<WindowPlace> shownPlace()
     {
-        std::optional<Place> place;
+        std::optional<WindowPlace> place;
         waitUntil(
             [&] {
-                const auto info = server->run({"xwininfo", "-name", "Quenby V2"});
-                if (!info || info->find("Map State: IsViewable") == std::string::npos)
-                    return false;
-                Place found;
-                std::istringstream lines(*info);
-                for (std::string line; std::getline(lines, line);) {
-                    const auto value = [&](const char *label, int &into) {
-                        if (line.find(label) != std::string::npos)
-                            into = std::stoi(line.substr(line.find(':') + 1));
-                    };
-                    value("Absolute upper-left X:", found.x);
-                    value("Absolute upper-left Y:", found.y);
-                    value("Width:", found.width);
-                    value("Height:", found.height);
-                }
-                place = found;
-                return true;
+                place = server->placeOf("Quenby V2");
+                return place && place->viewable;
             },
             15s);
-        return place;
+        return place && place->viewable ? place : std::nullopt;
     }
 
-    std::optional<Place> placeOnceItIs(const Place &wanted)
+    std::optional<WindowPlace> placeOnceItIs(const WindowPlace &wanted)
     {
-        std::optional<Place> place;
+        std::optional<WindowPlace> place;
         waitUntil(
             [&] {
                 place = shownPlace();
@@ -136,7 +84,7 @@ class HighDpiScreen : public testing::Test {
     }
 
     // A press at a point of the window, given in its own (logical) pixels.
-    static std::vector<std::string> at(const Place &window, int x, int y, int factor)
+    static std::vector<std::string> at(const WindowPlace &window, int x, int y, int factor)
     {
         return {"mousemove", std::to_string(window.x + x * factor), std::to_string(window.y + y * factor)};
     }
@@ -153,7 +101,7 @@ TEST_F(HighDpiScreen, TheWindowTakesTheDesktopsWholeScaleOrTheUsersOwn)
     struct Case {
         int dpi;
         Environment user;
-        Place expected;
+        WindowPlace expected;
     };
     const Case cases[] = {
         {192, {}, {554, 406, 324, 382}},
@@ -184,32 +132,22 @@ TEST_F(HighDpiScreen, AtTwiceTheResolutionTheArtIsInTwoByTwoBlocksAndTheDragAndH
     for (const bool byStop : {false, true}) {
         SCOPED_TRACE(byStop ? "ended by STOP" : "ended by the close box");
         auto program = startIdle();
-        ASSERT_EQ(shownPlace(), (Place{554, 406, 324, 382}));
+        ASSERT_EQ(shownPlace(), (WindowPlace{554, 406, 324, 382}));
         // Dragged by the strip, the window follows the pointer in device pixels,
         // here to where all of it lies on the screen.
-        const Place start{554, 406, 324, 382};
+        const WindowPlace start{554, 406, 324, 382};
         std::vector<std::string> drag = at(start, 40, 9, factor);
         drag.insert(drag.end(), {"mousedown", "1", "sleep", "0.3", "mousemove", "500", "300", "sleep", "0.1",
                                  "mousemove", "334", "124", "sleep", "0.2", "mouseup", "1"});
         pointer(drag);
-        const Place moved{254, 106, 324, 382};
+        const WindowPlace moved{254, 106, 324, 382};
         ASSERT_EQ(placeOnceItIs(moved), moved);
 
-        const QImage expected = idleWindow(factor);
+        const QImage expected = idleWindowPicture(factor);
         int differing = -1;
         const bool crisp = waitUntil(
             [&] {
-                const auto png = server->run({"import", "-window", "root", "png:-"});
-                if (!png)
-                    return false;
-                const QImage shown =
-                    QImage::fromData(reinterpret_cast<const uchar *>(png->data()), int(png->size()))
-                        .copy(moved.x, moved.y, moved.width, moved.height)
-                        .convertToFormat(QImage::Format_RGB32);
-                differing = 0;
-                for (int y = 0; y < expected.height(); ++y)
-                    for (int x = 0; x < expected.width(); ++x)
-                        differing += shown.pixel(x, y) != expected.pixel(x, y);
+                differing = differingPixels(windowPicture(*server, {moved.x, moved.y}, factor), expected);
                 return differing == 0;
             },
             10s);

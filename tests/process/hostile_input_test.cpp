@@ -51,14 +51,6 @@ void writeFile(const fs::path &file, const std::string &bytes)
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
-std::string lines(int count, const std::string &line)
-{
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += line + "\n";
-    return text;
-}
-
 // A file of `head`, then `size` bytes that take no room on disk, then `tail`.
 void writeSparse(const fs::path &file, const std::string &head, std::uintmax_t size, const std::string &tail)
 {

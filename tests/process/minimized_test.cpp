@@ -4,24 +4,11 @@
 // the X tools are not installed.
 #include "support/x_server.h"
 
-#include <functional>
 #include <gtest/gtest.h>
-#include <thread>
 
 using namespace std::chrono_literals;
 
 namespace {
-
-bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit)
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
-}
 
 struct WindowStates {
     bool iconic = false;

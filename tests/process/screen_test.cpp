@@ -5,63 +5,14 @@
 #include "support/x_server.h"
 
 #include <QImage>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sstream>
-#include <thread>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-struct Place {
-    int x = 0, y = 0, width = 0, height = 0;
-    bool viewable = false;
-    bool operator==(const Place &) const = default;
-};
-
-std::ostream &operator<<(std::ostream &out, const Place &p)
-{
-    return out << p.width << "x" << p.height << " at " << p.x << "," << p.y
-               << (p.viewable ? "" : " (unmapped)");
-}
-
-// The window's place as the X server has it.
-std::optional<Place> windowPlace(const XServer &server)
-{
-    const auto info = server.run({"xwininfo", "-name", "Quenby V2"});
-    if (!info)
-        return std::nullopt;
-    Place place;
-    std::istringstream lines(*info);
-    for (std::string line; std::getline(lines, line);) {
-        const auto value = [&](const char *label, int &into) {
-            if (line.find(label) != std::string::npos)
-                into = std::stoi(line.substr(line.find(':') + 1));
-        };
-        value("Absolute upper-left X:", place.x);
-        value("Absolute upper-left Y:", place.y);
-        value("Width:", place.width);
-        value("Height:", place.height);
-        if (line.find("Map State: IsViewable") != std::string::npos)
-            place.viewable = true;
-    }
-    return place;
-}
-
-bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit)
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
-}
-
-const Place kStartPlace{277, 203, 162, 191, true};
+const WindowPlace kStartPlace{277, 203, 162, 191};
 
 class OnScreen : public testing::Test {
   protected:
@@ -81,7 +32,7 @@ class OnScreen : public testing::Test {
             std::make_unique<Child>(std::vector<std::string>{QUENBY_BINARY}, server->environment());
         const bool shown = waitUntil(
             [&] {
-                const auto place = windowPlace(*server);
+                const auto place = server->placeOf("Quenby V2");
                 return place && place->viewable;
             },
             15s);
@@ -104,7 +55,7 @@ class OnScreen : public testing::Test {
 TEST_F(OnScreen, TheWindowIsAtItsPlaceAndShowsTheStripOverFrameZero)
 {
     auto program = startIdle();
-    EXPECT_EQ(windowPlace(*server), kStartPlace);
+    EXPECT_EQ(server->placeOf("Quenby V2"), kStartPlace);
     const auto properties = server->run({"xprop", "-name", "Quenby V2", "_NET_WM_STATE", "_NET_WM_ICON"});
     ASSERT_TRUE(properties);
     EXPECT_NE(properties->find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos) << *properties;
@@ -133,11 +84,11 @@ TEST_F(OnScreen, TheStripDragsWithTheLeftButtonAndTheCloseBoxEndsTheProgram)
              "0.2", "mouseup", "3"});
     pointer({"mousemove", "357", "212", "mousedown", "1", "sleep", "0.3", "mousemove", "380", "230", "sleep",
              "0.1", "mousemove", "397", "242", "sleep", "0.2", "mouseup", "1"});
-    const Place moved{317, 233, 162, 191, true};
-    std::optional<Place> place;
+    const WindowPlace moved{317, 233, 162, 191};
+    std::optional<WindowPlace> place;
     waitUntil(
         [&] {
-            place = windowPlace(*server);
+            place = server->placeOf("Quenby V2");
             return place == moved;
         },
         10s);

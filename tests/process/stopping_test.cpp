@@ -7,7 +7,6 @@
 #include "support/processes.h"
 #include "support/x_server.h"
 
-#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -19,15 +18,6 @@ using namespace std::chrono_literals;
 namespace {
 
 const std::string earlierPage = "<html>\r\n<!-- the earlier page -->\r\n</map>\r\n";
-
-std::vector<std::string> namesIn(const fs::path &folder)
-{
-    std::vector<std::string> names;
-    for (const auto &entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 std::unique_ptr<Child> start(const TempFolder &folder, const Environment &env)
 {

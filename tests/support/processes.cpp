@@ -249,3 +249,14 @@ std::optional<std::string> runTool(const std::vector<std::string> &argv, const E
         return std::nullopt;
     return tool.output();
 }
+
+bool waitUntil(const std::function<bool()> &condition, milliseconds limit, milliseconds pause)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(pause);
+    }
+    return true;
+}

@@ -1,6 +1,7 @@
 // Programs run by the POSIX tests as separate processes: children whose
-// output is read as it comes and short runs of tools collected whole. Every
-// wait is bounded; a child still running when its handle goes is killed.
+// output is read as it comes, short runs of tools collected whole, and the
+// wait for what they do. Every wait is bounded; a child still running when
+// its handle goes is killed.
 #pragma once
 
 #include "support/program_run.h"
@@ -74,6 +75,11 @@ class Child {
 // Runs a tool to its end; its standard output, or nothing when it failed or overran `limit`.
 std::optional<std::string> runTool(const std::vector<std::string> &argv, const Environment &env,
                                    std::chrono::milliseconds limit = std::chrono::seconds(10));
+
+// Asks again, a pause apart, until `condition` holds; false once `limit` has
+// passed without it.
+bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit,
+               std::chrono::milliseconds pause = std::chrono::milliseconds(50));
 
 // Removes the folders of the TempFolders this very process made and still
 // holds, where a process ends before its destructors run (a death test's child).

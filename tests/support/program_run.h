@@ -3,6 +3,7 @@
 // implementation of the system the tests run on.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -91,4 +92,19 @@ inline std::string utf8Of(const std::filesystem::path &path)
 {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
+}
+
+// The names a folder holds, in UTF-8, sorted.
+inline std::vector<std::string> namesIn(const std::filesystem::path &folder)
+{
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(folder))
+        names.push_back(utf8Of(entry.path().filename()));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+inline std::vector<std::string> TempFolder::names() const
+{
+    return namesIn(root);
 }

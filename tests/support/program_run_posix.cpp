@@ -103,15 +103,6 @@ fs::path TempFolder::write(const fs::path &name, const std::string &bytes) const
     return file;
 }
 
-std::vector<std::string> TempFolder::names() const
-{
-    std::vector<std::string> found;
-    for (const auto &entry : fs::directory_iterator(root))
-        found.push_back(entry.path().filename().string());
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
 std::string readBytes(const fs::path &file)
 {
     std::ifstream in(file, std::ios::binary);

@@ -201,15 +201,6 @@ std::filesystem::path TempFolder::write(const std::filesystem::path &name, const
     return file;
 }
 
-std::vector<std::string> TempFolder::names() const
-{
-    std::vector<std::string> found;
-    for (const auto &entry : std::filesystem::directory_iterator(root))
-        found.push_back(utf8Of(entry.path().filename()));
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
 std::wstring longName(const std::filesystem::path &path)
 {
     const std::wstring prefix = L"\\\\?\\";

@@ -6,16 +6,16 @@ constexpr int width = 162, height = 191, stripHeight = 18;
 
 } // namespace
 
-QImage windowPicture(const XServer &server, ScreenPoint at)
+QImage windowPicture(const XServer &server, ScreenPoint at, int factor)
 {
     const auto png = server.run({"import", "-window", "root", "png:-"});
     if (!png)
         return {};
     const QImage screen = QImage::fromData(reinterpret_cast<const uchar *>(png->data()), int(png->size()));
-    return screen.copy(at.x, at.y, width, height).convertToFormat(QImage::Format_RGB32);
+    return screen.copy(at.x, at.y, width * factor, height * factor).convertToFormat(QImage::Format_RGB32);
 }
 
-QImage idleWindowPicture()
+QImage idleWindowPicture(int factor)
 {
     QImage window(width, height, QImage::Format_RGB32);
     const QImage strip = QImage(QUENBY_ASSETS_DIR "/title.png").convertToFormat(QImage::Format_RGB32);
@@ -23,7 +23,7 @@ QImage idleWindowPicture()
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             window.setPixel(x, y, y < stripHeight ? strip.pixel(x, y) : frames.pixel(x, y - stripHeight));
-    return window;
+    return window.scaled(width * factor, height * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 int differingPixels(const QImage &a, const QImage &b)

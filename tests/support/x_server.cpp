@@ -62,3 +62,32 @@ std::optional<ScreenPoint> XServer::windowAt(const std::string &title, std::chro
     }
     return std::nullopt;
 }
+
+std::ostream &operator<<(std::ostream &out, const WindowPlace &p)
+{
+    return out << p.width << "x" << p.height << " at " << p.x << "," << p.y
+               << (p.viewable ? "" : " (unmapped)");
+}
+
+std::optional<WindowPlace> XServer::placeOf(const std::string &title) const
+{
+    const auto info = run({"xwininfo", "-name", title});
+    if (!info)
+        return std::nullopt;
+    WindowPlace place;
+    place.viewable = false;
+    std::istringstream lines(*info);
+    for (std::string line; std::getline(lines, line);) {
+        const auto value = [&](const char *label, int &into) {
+            if (line.find(label) != std::string::npos)
+                into = std::stoi(line.substr(line.find(':') + 1));
+        };
+        value("Absolute upper-left X:", place.x);
+        value("Absolute upper-left Y:", place.y);
+        value("Width:", place.width);
+        value("Height:", place.height);
+        if (line.find("Map State: IsViewable") != std::string::npos)
+            place.viewable = true;
+    }
+    return place;
+}

@@ -18,6 +18,16 @@ struct ScreenPoint {
 
 std::ostream &operator<<(std::ostream &out, const ScreenPoint &p);
 
+// Where a window lies on the screen, and whether it is shown there; a place
+// a test expects is a shown one unless it says otherwise.
+struct WindowPlace {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool viewable = true;
+    bool operator==(const WindowPlace &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const WindowPlace &p);
+
 class XServer {
   public:
     XServer(); // check started() before use
@@ -41,6 +51,10 @@ class XServer {
     // the screen within `limit`.
     std::optional<ScreenPoint> windowAt(const std::string &title,
                                         std::chrono::milliseconds limit = std::chrono::seconds(15)) const;
+
+    // The place of the window named `title` as the X server has it now,
+    // shown or not; nothing where there is no such window.
+    std::optional<WindowPlace> placeOf(const std::string &title) const;
 
   private:
     // The session's runtime folder for what runs on this display, so that

@@ -18,18 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-HWND boxOfThisProcess()
-{
-    for (HWND box = FindWindowExW(nullptr, nullptr, L"#32770", L"Quenby 2J"); box;
-         box = FindWindowExW(nullptr, box, L"#32770", L"Quenby 2J")) {
-        DWORD process = 0;
-        GetWindowThreadProcessId(box, &process);
-        if (process == GetCurrentProcessId() && IsWindowVisible(box))
-            return box;
-    }
-    return nullptr;
-}
-
 // Waits on its own thread until `done` holds, or ends the process after a while.
 void waitFor(const std::function<bool()> &done)
 {
@@ -67,7 +55,7 @@ TEST(FailureBoxDeathTest, TheAutomaticExitWaitsForTheBoxAndTheStatusIsTheFailure
                 HWND box = nullptr;
                 // The crank passes the cycle of the automatic exit under the open box.
                 waitFor([&] {
-                    box = boxOfThisProcess();
+                    box = win32_test::boxOfThisProcess();
                     return box && std::atomic_ref<std::int16_t>(form.Count1).load() >
                                       CrankAnimation::CYCLES_BEFORE_EXIT;
                 });

@@ -47,9 +47,6 @@ std::wstring textOf(HWND hwnd)
     return text;
 }
 
-namespace {
-
-// The message box of this process; other programs on the display show theirs.
 HWND boxOfThisProcess()
 {
     for (HWND box = FindWindowExW(nullptr, nullptr, L"#32770", L"Quenby 2J"); box;
@@ -61,8 +58,6 @@ HWND boxOfThisProcess()
     }
     return nullptr;
 }
-
-} // namespace
 
 MessageBoxAnswerer::MessageBoxAnswerer() : watcher([this] { watch(); }) {}
 

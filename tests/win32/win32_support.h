@@ -1,5 +1,5 @@
 // What the Win32 binding's tests share: letting the window's messages run,
-// hand-built drops, and a watcher that answers a message box.
+// hand-built drops, and finding and answering a message box.
 #pragma once
 
 #include "app/window_layout.h"
@@ -28,6 +28,10 @@ using wideText::widen;
 std::wstring classOf(HWND hwnd);
 // A window's own text.
 std::wstring textOf(HWND hwnd);
+
+// The message box of this process that is shown now, or null; other
+// programs on the display show theirs.
+HWND boxOfThisProcess();
 
 // Watches from a second thread for a message box with the caption "Quenby 2J",
 // reads it and presses its OK button, as a user would.

@@ -2,8 +2,8 @@
 // Explorer and the shells write one that holds a space; several quoted paths,
 // as several files dropped on the icon at once; and a redirection of standard
 // error through the command prompt, which leaves a space behind the path.
+#include "support/example_map.h"
 #include "support/program_run.h"
-#include "util/wide_text.h"
 
 #include <windows.h>
 
@@ -15,20 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string map = "#$ comment\n#$ picture 'photo.gif'\nrect a.html 0,0 80,40\n";
-
 std::string quoted(const fs::path &path)
 {
     return "\"" + utf8Of(path) + "\"";
-}
-
-std::vector<std::wstring> namesIn(const fs::path &folder)
-{
-    std::vector<std::wstring> names;
-    for (const auto &entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().wstring());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 fs::path commandPrompt()
@@ -41,8 +30,8 @@ fs::path commandPrompt()
 TEST(WindowsCommandLine, QuotedAndRedirectedPathsConvertTheFileTheyName)
 {
     TempFolder folder;
-    const fs::path spaced = folder.write(fromUtf8("my maps\\地図 の photo.map"), map);
-    const fs::path plain = folder.write("maps\\photo.map", map);
+    const fs::path spaced = folder.write(fromUtf8("my maps\\地図 の photo.map"), goodMap);
+    const fs::path plain = folder.write("maps\\photo.map", goodMap);
 
     struct Case {
         const char *name;
@@ -66,12 +55,12 @@ TEST(WindowsCommandLine, QuotedAndRedirectedPathsConvertTheFileTheyName)
         const ProgramRun run = runProgram(options);
         EXPECT_EQ(run.exitStatus, 0) << run.err;
         EXPECT_TRUE(run.boxes.empty());
-        EXPECT_EQ(readBytes(c.converted.wstring() + L".html").substr(0, 6), "<html>");
+        EXPECT_EQ(readBytes(c.converted.wstring() + L".html"), goodPage);
         // Only the named file is converted, and no page has a space or a quote added to its name.
-        std::vector<std::wstring> expected{L"photo.map", L"地図 の photo.map"};
-        expected.push_back(c.converted.filename().wstring() + L".html");
-        std::vector<std::wstring> found = namesIn(folder.path() / L"maps");
-        const std::vector<std::wstring> spacedNames = namesIn(folder.path() / L"my maps");
+        std::vector<std::string> expected{"photo.map", "地図 の photo.map"};
+        expected.push_back(utf8Of(c.converted.filename()) + ".html");
+        std::vector<std::string> found = namesIn(folder.path() / L"maps");
+        const std::vector<std::string> spacedNames = namesIn(folder.path() / L"my maps");
         found.insert(found.end(), spacedNames.begin(), spacedNames.end());
         std::sort(expected.begin(), expected.end());
         std::sort(found.begin(), found.end());
@@ -83,7 +72,7 @@ TEST(WindowsCommandLine, QuotedAndRedirectedPathsConvertTheFileTheyName)
 TEST(WindowsCommandLine, ARedirectionFromTheCommandPromptConvertsThePathBeforeIt)
 {
     TempFolder folder;
-    folder.write("photo.map", map);
+    folder.write("photo.map", goodMap);
     // The prompt hands the program the text before "2>", its space included.
     ProgramOptions options;
     options.program = commandPrompt();
@@ -91,7 +80,7 @@ TEST(WindowsCommandLine, ARedirectionFromTheCommandPromptConvertsThePathBeforeIt
     options.args = {"/c \"" + quoted(builtProgram()) + " photo.map 2> err.txt\""};
     const ProgramRun run = runProgram(options);
     EXPECT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_EQ(readBytes(folder.path() / L"photo.map.html").substr(0, 6), "<html>");
+    EXPECT_EQ(readBytes(folder.path() / L"photo.map.html"), goodPage);
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"err.txt", "photo.map", "photo.map.html"}));
     EXPECT_EQ(readBytes(folder.path() / L"err.txt"), "");
 }

@@ -1,7 +1,7 @@
 // quenby.exe under Wine on a private X server, handled as a user handles it:
 // files dropped on it from an X drag source, its title strip dragged and its
 // buttons reached with real pointer and key events, its first picture beside
-// the Linux build's. Skipped until the Windows build exists.
+// the Linux build's. Skipped where the Windows build has not been made.
 #include "support/example_map.h"
 #include "support/window_picture.h"
 #include "support/x_server.h"
@@ -19,16 +19,6 @@ namespace {
 const int sourceX = 500, sourceY = 400;
 
 using Point = ScreenPoint;
-
-// Asks again until `condition` holds, or `limit` has passed.
-bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit)
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!condition())
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-    return true;
-}
 
 class WindowsOnScreen : public testing::Test {
   protected:
