@@ -41,26 +41,33 @@ TEST(LocaleOutput, MessagesComeInTheLocalesCharacterSet)
                 environmentWith({}), std::chrono::seconds(60)))
         << "localedef could not make ja_JP.EUC-JP";
     // A euro sign is no character of EUC-JP; the byte 0x9B is no part of UTF-8.
-    folder.write("地図€\x9b.map", "not a map\n'a.gif'\nrect a.html 1,2\n");
+    // A name typed in an EUC-JP locale is EUC-JP, and is shown as the user typed it.
+    const std::string utf8Name = "地図€\x9b", eucName = "\xc3\xcf\xbf\xde";
 
     struct Case {
         const char *locale;
         const char *set;
+        std::string name;
+        std::string shown; // the name in the message, as UTF-8
     };
-    const Case cases[] = {{"ja_JP.EUC-JP", "EUC-JP"}, {"C.UTF-8", "UTF-8"}};
+    const Case cases[] = {
+        {"ja_JP.EUC-JP", "EUC-JP", utf8Name, "地図\\u20AC\\x9B"},
+        {"C.UTF-8", "UTF-8", utf8Name, "地図€\\x9B"},
+        {"ja_JP.EUC-JP", "EUC-JP", eucName, "地図"},
+    };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.locale);
+        SCOPED_TRACE(std::string(c.locale) + ", " + c.shown);
+        folder.write(c.name + ".map", "not a map\n'a.gif'\nrect a.html 1,2\n");
         ProgramOptions options;
-        options.args = {"地図€\x9b.map"};
+        options.args = {c.name + ".map"};
         options.workingDirectory = folder.path();
         options.extraEnv = {{"LOCPATH", locales.string()}, {"LC_ALL", c.locale}};
         const ProgramRun run = runProgram(options);
         EXPECT_EQ(run.exitStatus, 1);
         const std::optional<std::string> text = decoded(run.err, c.set);
         ASSERT_TRUE(text) << "not " << c.set << ": " << run.err;
-        EXPECT_EQ(*text, "エラー: マップファイル「地図" +
-                             std::string(c.set == std::string("UTF-8") ? "€" : "\\u20AC") +
-                             "\\x9B.map」の 3 行目の矩形は、形・リンク・左上・右下を空白 1 "
+        EXPECT_EQ(*text, "エラー: マップファイル「" + c.shown +
+                             ".map」の 3 行目の矩形は、形・リンク・左上・右下を空白 1 "
                              "つずつで区切ってください（空白が 3 つありません）: 「rect a.html 1,2」\n");
     }
 }
