@@ -211,6 +211,11 @@ std::string asMessageText(const std::string &bytes)
     if (!whole || inLeft != 0)
         return bytes;
     text.resize(text.size() - outLeft);
+    // A reading with C1 controls in it (a Latin-1 locale reads any byte) says
+    // less than the bytes themselves, which are then shown as bytes.
+    for (std::size_t at = 0; at + 1 < text.size(); ++at)
+        if (static_cast<unsigned char>(text[at]) == 0xC2 && static_cast<unsigned char>(text[at + 1]) <= 0x9F)
+            return bytes;
     return text;
 }
 

@@ -36,10 +36,12 @@ TEST(LocaleOutput, MessagesComeInTheLocalesCharacterSet)
     // The locale is made for the test, as a system may not have it; the folder LOCPATH names holds it.
     const fs::path locales = folder.path() / "locale";
     fs::create_directories(locales);
-    ASSERT_TRUE(
-        runTool({"localedef", "-c", "-i", "ja_JP", "-f", "EUC-JP", (locales / "ja_JP.EUC-JP").string()},
-                environmentWith({}), std::chrono::seconds(60)))
-        << "localedef could not make ja_JP.EUC-JP";
+    for (const auto &[language, set] : {std::pair{"ja_JP", "EUC-JP"}, {"en_US", "ISO-8859-1"}}) {
+        const std::string name = std::string(language) + "." + set;
+        ASSERT_TRUE(runTool({"localedef", "-c", "-i", language, "-f", set, (locales / name).string()},
+                            environmentWith({}), std::chrono::seconds(60)))
+            << "localedef could not make " << name;
+    }
     // A euro sign is no character of EUC-JP; the byte 0x9B is no part of UTF-8.
     // A name typed in an EUC-JP locale is EUC-JP, and is shown as the user typed it.
     const std::string utf8Name = "地図€\x9b", eucName = "\xc3\xcf\xbf\xde";
@@ -50,10 +52,17 @@ TEST(LocaleOutput, MessagesComeInTheLocalesCharacterSet)
         std::string name;
         std::string shown; // the name in the message, as UTF-8
     };
+    // Where the set shows Japanese, the whole message is compared.
+    const std::string before = "エラー: マップファイル「",
+                      after = ".map」の 3 行目の矩形は、形・リンク・左上・右下を空白 1 "
+                              "つずつで区切ってください（空白が 3 つありません）: 「rect a.html 1,2」\n";
     const Case cases[] = {
         {"ja_JP.EUC-JP", "EUC-JP", utf8Name, "地図\\u20AC\\x9B"},
         {"C.UTF-8", "UTF-8", utf8Name, "地図€\\x9B"},
         {"ja_JP.EUC-JP", "EUC-JP", eucName, "地図"},
+        // Latin-1 reads any byte, but a control it would read is shown as the byte it is.
+        {"en_US.ISO-8859-1", "ISO-8859-1", "caf\xe9", "café"},
+        {"en_US.ISO-8859-1", "ISO-8859-1", "caf\xe9\x9b", "caf\\xE9\\x9B"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.locale) + ", " + c.shown);
@@ -66,8 +75,9 @@ TEST(LocaleOutput, MessagesComeInTheLocalesCharacterSet)
         EXPECT_EQ(run.exitStatus, 1);
         const std::optional<std::string> text = decoded(run.err, c.set);
         ASSERT_TRUE(text) << "not " << c.set << ": " << run.err;
-        EXPECT_EQ(*text, "エラー: マップファイル「" + c.shown +
-                             ".map」の 3 行目の矩形は、形・リンク・左上・右下を空白 1 "
-                             "つずつで区切ってください（空白が 3 つありません）: 「rect a.html 1,2」\n");
+        if (c.set == std::string("ISO-8859-1"))
+            EXPECT_NE(text->find("\\u300C" + c.shown + ".map\\u300D"), std::string::npos) << *text;
+        else
+            EXPECT_EQ(*text, before + c.shown + after);
     }
 }
