@@ -1,12 +1,16 @@
 // The program where nobody sees a screen: without a display, on a Qt platform
 // that shows nothing to a person, or with a display that cannot be reached.
-// It never waits for an answer or a drop there; it converts, and writes what
+// It never waits for an answer or a drop there, nor longer than a moment for a
+// display that takes its connection and says nothing; it converts, and writes what
 // it has to say on standard error, once.
 #include "support/example_map.h"
 #include "support/processes.h"
 
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -25,6 +29,35 @@ std::string deadXDisplay()
         if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)))
             return ":" + std::to_string(number);
 }
+
+// A socket that takes connections, which the system queues, and never
+// answers them: a display server that hangs.
+class SilentSocket {
+  public:
+    explicit SilentSocket(std::string path) : path(std::move(path))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, this->path.c_str(), sizeof address.sun_path - 1);
+        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 &&
+                ::listen(fd, 64) == 0;
+    }
+    ~SilentSocket()
+    {
+        ::close(fd);
+        if (bound)
+            ::unlink(path.c_str());
+    }
+    SilentSocket(const SilentSocket &) = delete;
+    SilentSocket &operator=(const SilentSocket &) = delete;
+    bool listening() const { return bound; }
+
+  private:
+    std::string path;
+    int fd = -1;
+    bool bound = false;
+};
 
 ProgramRun run(const TempFolder &folder, std::vector<std::string> args, Environment env)
 {
@@ -81,11 +114,18 @@ TEST(WithoutAScreen, ADisplayThatCannotBeReachedIsNotedAndTheMapStillConverts)
         Environment env;
     };
     TempFolder runtime;
+    const std::string hungX = deadXDisplay();
+    const SilentSocket hungXServer("/tmp/.X11-unix/X" + hungX.substr(1));
+    const SilentSocket hungCompositor((runtime.path() / "quenby-hung").string());
+    ASSERT_TRUE(hungXServer.listening() && hungCompositor.listening());
     const Case cases[] = {
         {"an X display nobody serves", {{"DISPLAY", deadXDisplay()}}},
         {"the X platform chosen, with no display", {{"QT_QPA_PLATFORM", "xcb"}}},
         {"a Wayland socket that is missing",
          {{"WAYLAND_DISPLAY", "quenby-missing"}, {"XDG_RUNTIME_DIR", runtime.path().string()}}},
+        {"an X server that takes the connection and never answers", {{"DISPLAY", hungX}}},
+        {"a Wayland compositor that takes the connection and never answers",
+         {{"WAYLAND_DISPLAY", "quenby-hung"}, {"XDG_RUNTIME_DIR", runtime.path().string()}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
