@@ -5,12 +5,10 @@
 // it has to say on standard error, once.
 #include "support/example_map.h"
 #include "support/processes.h"
+#include "support/silent_server.h"
 
-#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -29,35 +27,6 @@ std::string deadXDisplay()
         if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)))
             return ":" + std::to_string(number);
 }
-
-// A socket that takes connections, which the system queues, and never
-// answers them: a display server that hangs.
-class SilentSocket {
-  public:
-    explicit SilentSocket(std::string path) : path(std::move(path))
-    {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, this->path.c_str(), sizeof address.sun_path - 1);
-        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 &&
-                ::listen(fd, 64) == 0;
-    }
-    ~SilentSocket()
-    {
-        ::close(fd);
-        if (bound)
-            ::unlink(path.c_str());
-    }
-    SilentSocket(const SilentSocket &) = delete;
-    SilentSocket &operator=(const SilentSocket &) = delete;
-    bool listening() const { return bound; }
-
-  private:
-    std::string path;
-    int fd = -1;
-    bool bound = false;
-};
 
 ProgramRun run(const TempFolder &folder, std::vector<std::string> args, Environment env)
 {
@@ -115,8 +84,8 @@ TEST(WithoutAScreen, ADisplayThatCannotBeReachedIsNotedAndTheMapStillConverts)
     };
     TempFolder runtime;
     const std::string hungX = deadXDisplay();
-    const SilentSocket hungXServer("/tmp/.X11-unix/X" + hungX.substr(1));
-    const SilentSocket hungCompositor((runtime.path() / "quenby-hung").string());
+    const SilentServer hungXServer("/tmp/.X11-unix/X" + hungX.substr(1));
+    const SilentServer hungCompositor(runtime.path() / "quenby-hung");
     ASSERT_TRUE(hungXServer.listening() && hungCompositor.listening());
     const Case cases[] = {
         {"an X display nobody serves", {{"DISPLAY", deadXDisplay()}}},
