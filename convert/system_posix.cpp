@@ -2,6 +2,7 @@
 #include "convert/system.h"
 #include "util/utf8.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -190,7 +191,13 @@ std::string asMessageText(const std::string &bytes)
     bool isUtf8 = true;
     for (std::size_t at = 0, length = 0; isUtf8 && at < bytes.size(); at += length)
         isUtf8 = (length = utf8::characterLength(bytes, at)) != 0;
-    if (isUtf8)
+    // A byte from 0x80 to 0x9F is a control to an 8-bit terminal, whatever
+    // the locale reads it as (Latin-1 reads a C1 control, KOI8-R a letter):
+    // such bytes are shown as bytes, never handed on.
+    const auto c1 = [](char byte) {
+        return static_cast<unsigned char>(byte) >= 0x80 && static_cast<unsigned char>(byte) <= 0x9F;
+    };
+    if (isUtf8 || std::any_of(bytes.begin(), bytes.end(), c1))
         return bytes;
     // A locale object of its own: the program's global locale is left as it is.
     const locale_t locale = ::newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
@@ -211,11 +218,6 @@ std::string asMessageText(const std::string &bytes)
     if (!whole || inLeft != 0)
         return bytes;
     text.resize(text.size() - outLeft);
-    // A reading with C1 controls in it (a Latin-1 locale reads any byte) says
-    // less than the bytes themselves, which are then shown as bytes.
-    for (std::size_t at = 0; at + 1 < text.size(); ++at)
-        if (static_cast<unsigned char>(text[at]) == 0xC2 && static_cast<unsigned char>(text[at + 1]) <= 0x9F)
-            return bytes;
     return text;
 }
 

@@ -36,7 +36,8 @@ TEST(LocaleOutput, MessagesComeInTheLocalesCharacterSet)
     // The locale is made for the test, as a system may not have it; the folder LOCPATH names holds it.
     const fs::path locales = folder.path() / "locale";
     fs::create_directories(locales);
-    for (const auto &[language, set] : {std::pair{"ja_JP", "EUC-JP"}, {"en_US", "ISO-8859-1"}}) {
+    for (const auto &[language, set] :
+         {std::pair{"ja_JP", "EUC-JP"}, {"en_US", "ISO-8859-1"}, {"ru_RU", "KOI8-R"}}) {
         const std::string name = std::string(language) + "." + set;
         ASSERT_TRUE(runTool({"localedef", "-c", "-i", language, "-f", set, (locales / name).string()},
                             environmentWith({}), std::chrono::seconds(60)))
@@ -60,9 +61,11 @@ TEST(LocaleOutput, MessagesComeInTheLocalesCharacterSet)
         {"ja_JP.EUC-JP", "EUC-JP", utf8Name, "地図\\u20AC\\x9B"},
         {"C.UTF-8", "UTF-8", utf8Name, "地図€\\x9B"},
         {"ja_JP.EUC-JP", "EUC-JP", eucName, "地図"},
-        // Latin-1 reads any byte, but a control it would read is shown as the byte it is.
+        // Latin-1 reads any byte, but one an 8-bit terminal takes for a control is shown as the byte it is.
         {"en_US.ISO-8859-1", "ISO-8859-1", "caf\xe9", "café"},
         {"en_US.ISO-8859-1", "ISO-8859-1", "caf\xe9\x9b", "caf\\xE9\\x9B"},
+        // KOI8-R reads 0x9B as a sign; handed on, the byte would be a control to the console.
+        {"ru_RU.KOI8-R", "KOI8-R", "\xc1\x9b", "\\xC1\\x9B"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.locale) + ", " + c.shown);
@@ -75,7 +78,7 @@ TEST(LocaleOutput, MessagesComeInTheLocalesCharacterSet)
         EXPECT_EQ(run.exitStatus, 1);
         const std::optional<std::string> text = decoded(run.err, c.set);
         ASSERT_TRUE(text) << "not " << c.set << ": " << run.err;
-        if (c.set == std::string("ISO-8859-1"))
+        if (c.set != std::string("EUC-JP") && c.set != std::string("UTF-8"))
             EXPECT_NE(text->find("\\u300C" + c.shown + ".map\\u300D"), std::string::npos) << *text;
         else
             EXPECT_EQ(*text, before + c.shown + after);
