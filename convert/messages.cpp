@@ -67,8 +67,9 @@ std::string hex(unsigned value, int digits)
 // that is no part of well-formed UTF-8 is \xHH too: passed on raw, 0x9B or
 // 0x9D would act as a control on a terminal that reads bytes as Latin-1, and
 // text after it might not decode at all. Everything else stays as it is.
-std::string visible(const std::string &text)
+std::string visible(const std::string &outside)
 {
+    const std::string text = sys::asMessageText(outside);
     std::string shown;
     shown.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {

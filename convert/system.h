@@ -57,6 +57,12 @@ struct Link {
 // A link that cannot be read fails; nothing or no link at `path` is no failure.
 Result<Link> linkAt(const std::string &path);
 
+// Outside text that a message shows (a file's name, a line of a map file) as
+// UTF-8: where its bytes are not UTF-8 but are text in the character set of
+// the user's locale (a name typed in an EUC-JP locale), that text; otherwise
+// the bytes as they are.
+std::string asMessageText(const std::string &bytes);
+
 // True for a path that starts at a root of its own (a drive or "\\" on Windows).
 bool isAbsolute(const std::string &path);
 

@@ -171,6 +171,12 @@ bool hasDrive(const std::string &path)
 
 } // namespace
 
+// The system hands names over in UTF-16, which are UTF-8 here already.
+std::string asMessageText(const std::string &bytes)
+{
+    return bytes;
+}
+
 bool isAbsolute(const std::string &path)
 {
     return (!path.empty() && isSeparator(path.front())) ||

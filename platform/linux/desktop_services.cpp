@@ -6,8 +6,8 @@
 // manager, so that connection is never opened; the buses the toolkit would
 // use are asked for a hello under a short deadline, and where one stays
 // silent this process goes without the session bus, and so without what it
-// carries. (SDL's wait for a silent sound server is bounded where the sounds
-// are played.)
+// carries, or without an accessibility bus the environment names. (SDL's wait for a silent sound server is
+// bounded where the sounds are played.)
 #include "platform/linux/desktop_services.h"
 #include "platform/linux/bus_probe.h"
 
@@ -81,6 +81,12 @@ void prepareForTheDesktop()
     // set stays.
     ::setenv("PULSE_PROP_media.role", kSoundRole, 0);
     ::unsetenv("SESSION_MANAGER");
+    // The toolkit's accessibility bridge takes a bus named here before any
+    // other, and waits on it as on the others.
+    if (const char *accessibility = std::getenv("AT_SPI_BUS_ADDRESS");
+        accessibility && *accessibility &&
+        bus::Session(accessibility, kBusDeadline).answer() == bus::Answer::Silent)
+        ::unsetenv("AT_SPI_BUS_ADDRESS");
     const std::string session = bus::sessionBusAddress();
     // An empty address makes the bus library give up at once, where an unset
     // one would send it looking for a bus elsewhere.

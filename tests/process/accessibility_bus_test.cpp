@@ -1,7 +1,8 @@
 // The accessibility bus that the toolkit's accessibility bridge would wait on
 // never answers, as a hung bus launcher leaves it, while the session bus does:
 // the page comes and the program ends. The bus is named either on the X root
-// window or by the accessibility service on the session bus. Built where the
+// window, by the accessibility service on the session bus, or in the
+// environment, which the bridge takes before either. Built where the
 // bus library's headers are installed; skipped where Xvfb, xprop or the bus
 // daemon are not.
 #include "support/example_map.h"
@@ -107,10 +108,12 @@ class QuietAccessibilityBus : public testing::Test {
 
     std::string silentAddress() const { return "unix:path=" + accessibility->path().string(); }
 
-    void expectPageAndEnd() const
+    void expectPageAndEnd(const Environment &extra = {}) const
     {
         folder.write("photo.map", goodMap);
         Environment env = server->environment();
+        for (const auto &[name, value] : extra)
+            env[name] = value;
         env["DBUS_SESSION_BUS_ADDRESS"] = busAddress;
         env.erase("SESSION_MANAGER");
         Child program({QUENBY_BINARY, "photo.map"}, env, {folder.path()});
@@ -145,4 +148,9 @@ TEST_F(QuietAccessibilityBus, NamedByTheSessionBus)
     const AccessibilityService service(busAddress, silentAddress());
     ASSERT_TRUE(service.serves());
     expectPageAndEnd();
+}
+
+TEST_F(QuietAccessibilityBus, NamedInTheEnvironment)
+{
+    expectPageAndEnd({{"AT_SPI_BUS_ADDRESS", silentAddress()}});
 }

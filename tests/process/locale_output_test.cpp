@@ -36,31 +36,51 @@ TEST(LocaleOutput, MessagesComeInTheLocalesCharacterSet)
     // The locale is made for the test, as a system may not have it; the folder LOCPATH names holds it.
     const fs::path locales = folder.path() / "locale";
     fs::create_directories(locales);
-    ASSERT_TRUE(
-        runTool({"localedef", "-c", "-i", "ja_JP", "-f", "EUC-JP", (locales / "ja_JP.EUC-JP").string()},
-                environmentWith({}), std::chrono::seconds(60)))
-        << "localedef could not make ja_JP.EUC-JP";
+    for (const auto &[language, set] :
+         {std::pair{"ja_JP", "EUC-JP"}, {"en_US", "ISO-8859-1"}, {"ru_RU", "KOI8-R"}}) {
+        const std::string name = std::string(language) + "." + set;
+        ASSERT_TRUE(runTool({"localedef", "-c", "-i", language, "-f", set, (locales / name).string()},
+                            environmentWith({}), std::chrono::seconds(60)))
+            << "localedef could not make " << name;
+    }
     // A euro sign is no character of EUC-JP; the byte 0x9B is no part of UTF-8.
-    folder.write("地図€\x9b.map", "not a map\n'a.gif'\nrect a.html 1,2\n");
+    // A name typed in an EUC-JP locale is EUC-JP, and is shown as the user typed it.
+    const std::string utf8Name = "地図€\x9b", eucName = "\xc3\xcf\xbf\xde";
 
     struct Case {
         const char *locale;
         const char *set;
+        std::string name;
+        std::string shown; // the name in the message, as UTF-8
     };
-    const Case cases[] = {{"ja_JP.EUC-JP", "EUC-JP"}, {"C.UTF-8", "UTF-8"}};
+    // Where the set shows Japanese, the whole message is compared.
+    const std::string before = "エラー: マップファイル「",
+                      after = ".map」の 3 行目の矩形は、形・リンク・左上・右下を空白 1 "
+                              "つずつで区切ってください（空白が 3 つありません）: 「rect a.html 1,2」\n";
+    const Case cases[] = {
+        {"ja_JP.EUC-JP", "EUC-JP", utf8Name, "地図\\u20AC\\x9B"},
+        {"C.UTF-8", "UTF-8", utf8Name, "地図€\\x9B"},
+        {"ja_JP.EUC-JP", "EUC-JP", eucName, "地図"},
+        // Latin-1 reads any byte, but one an 8-bit terminal takes for a control is shown as the byte it is.
+        {"en_US.ISO-8859-1", "ISO-8859-1", "caf\xe9", "café"},
+        {"en_US.ISO-8859-1", "ISO-8859-1", "caf\xe9\x9b", "caf\\xE9\\x9B"},
+        // KOI8-R reads 0x9B as a sign; handed on, the byte would be a control to the console.
+        {"ru_RU.KOI8-R", "KOI8-R", "\xc1\x9b", "\\xC1\\x9B"},
+    };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.locale);
+        SCOPED_TRACE(std::string(c.locale) + ", " + c.shown);
+        folder.write(c.name + ".map", "not a map\n'a.gif'\nrect a.html 1,2\n");
         ProgramOptions options;
-        options.args = {"地図€\x9b.map"};
+        options.args = {c.name + ".map"};
         options.workingDirectory = folder.path();
         options.extraEnv = {{"LOCPATH", locales.string()}, {"LC_ALL", c.locale}};
         const ProgramRun run = runProgram(options);
         EXPECT_EQ(run.exitStatus, 1);
         const std::optional<std::string> text = decoded(run.err, c.set);
         ASSERT_TRUE(text) << "not " << c.set << ": " << run.err;
-        EXPECT_EQ(*text, "エラー: マップファイル「地図" +
-                             std::string(c.set == std::string("UTF-8") ? "€" : "\\u20AC") +
-                             "\\x9B.map」の 3 行目の矩形は、形・リンク・左上・右下を空白 1 "
-                             "つずつで区切ってください（空白が 3 つありません）: 「rect a.html 1,2」\n");
+        if (c.set != std::string("EUC-JP") && c.set != std::string("UTF-8"))
+            EXPECT_NE(text->find("\\u300C" + c.shown + ".map\\u300D"), std::string::npos) << *text;
+        else
+            EXPECT_EQ(*text, before + c.shown + after);
     }
 }

@@ -1,9 +1,11 @@
 // The program where nobody sees a screen: without a display, on a Qt platform
 // that shows nothing to a person, or with a display that cannot be reached.
-// It never waits for an answer or a drop there; it converts, and writes what
+// It never waits for an answer or a drop there, nor longer than a moment for a
+// display that takes its connection and says nothing; it converts, and writes what
 // it has to say on standard error, once.
 #include "support/example_map.h"
 #include "support/processes.h"
+#include "support/silent_server.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -81,11 +83,18 @@ TEST(WithoutAScreen, ADisplayThatCannotBeReachedIsNotedAndTheMapStillConverts)
         Environment env;
     };
     TempFolder runtime;
+    const std::string hungX = deadXDisplay();
+    const SilentServer hungXServer("/tmp/.X11-unix/X" + hungX.substr(1));
+    const SilentServer hungCompositor(runtime.path() / "quenby-hung");
+    ASSERT_TRUE(hungXServer.listening() && hungCompositor.listening());
     const Case cases[] = {
         {"an X display nobody serves", {{"DISPLAY", deadXDisplay()}}},
         {"the X platform chosen, with no display", {{"QT_QPA_PLATFORM", "xcb"}}},
         {"a Wayland socket that is missing",
          {{"WAYLAND_DISPLAY", "quenby-missing"}, {"XDG_RUNTIME_DIR", runtime.path().string()}}},
+        {"an X server that takes the connection and never answers", {{"DISPLAY", hungX}}},
+        {"a Wayland compositor that takes the connection and never answers",
+         {{"WAYLAND_DISPLAY", "quenby-hung"}, {"XDG_RUNTIME_DIR", runtime.path().string()}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <memory>
+#include <mutex>
+#include <poll.h>
 #include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace toolkit::screen {
@@ -48,6 +55,22 @@ struct XProbe {
 };
 XProbe xProbe;
 
+// A display server that takes the connection and then never answers (one
+// that hangs, or a socket left to a stopped one) would hold the run for ever
+// before its page: its answer is waited for so long, a remote one included.
+constexpr auto displayAnswerLimit = std::chrono::seconds(3);
+
+// The connection an X server answered on, made on a thread of its own, since
+// the library waits for the server's answer without a limit; once the wait
+// has been given up, a late connection is let go by the thread itself.
+struct XAttempt {
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false;
+    bool givenUp = false;
+    void *connection = nullptr;
+};
+
 bool xServerAnswers()
 {
     xProbe.library = ::dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
@@ -57,19 +80,51 @@ bool xServerAnswers()
     using HasError = int (*)(void *);
     const auto connect = reinterpret_cast<Connect>(::dlsym(xProbe.library, "xcb_connect"));
     const auto hasError = reinterpret_cast<HasError>(::dlsym(xProbe.library, "xcb_connection_has_error"));
-    xProbe.disconnect = reinterpret_cast<void (*)(void *)>(::dlsym(xProbe.library, "xcb_disconnect"));
-    if (!connect || !hasError || !xProbe.disconnect)
+    const auto disconnect = reinterpret_cast<void (*)(void *)>(::dlsym(xProbe.library, "xcb_disconnect"));
+    xProbe.disconnect = disconnect;
+    if (!connect || !hasError || !disconnect)
         return false;
-    // A server under a burst of starts (Xvfb, seen here) may reset a
-    // connection it has just accepted; it is there, so it is asked once more.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        xProbe.connection = connect(nullptr, nullptr);
-        if (hasError(xProbe.connection) == 0)
-            return true;
-        xProbe.disconnect(xProbe.connection);
-        xProbe.connection = nullptr;
+    const auto attempt = std::make_shared<XAttempt>();
+    std::thread([attempt, connect, hasError, disconnect] {
+        void *connection = nullptr;
+        // A server under a burst of starts (Xvfb, seen here) may reset a
+        // connection it has just accepted; it is there, so it is asked once more.
+        for (int tries = 0; tries < 2 && connection == nullptr; ++tries) {
+            connection = connect(nullptr, nullptr);
+            if (hasError(connection) != 0) {
+                disconnect(connection);
+                connection = nullptr;
+            }
+        }
+        const std::lock_guard<std::mutex> hold(attempt->lock);
+        if (attempt->givenUp && connection != nullptr)
+            disconnect(connection);
+        else
+            attempt->connection = connection;
+        attempt->done = true;
+        attempt->ended.notify_one();
+    }).detach();
+    std::unique_lock<std::mutex> hold(attempt->lock);
+    if (!attempt->ended.wait_for(hold, displayAnswerLimit, [&] { return attempt->done; })) {
+        attempt->givenUp = true;
+        return false;
     }
-    return false;
+    xProbe.connection = attempt->connection;
+    return xProbe.connection != nullptr;
+}
+
+// Whether a Wayland compositor answers on `fd` in time: the display's sync
+// request, which every compositor answers with its callback's done event.
+bool compositorSpeaks(int fd)
+{
+    // Object 1 (the display), request 0 (sync), 12 bytes long, a new callback object 2.
+    const std::uint32_t sync[] = {1, (12u << 16) | 0u, 2};
+    if (::send(fd, sync, sizeof sync, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof sync))
+        return false;
+    pollfd answer{fd, POLLIN, 0};
+    const int limit = static_cast<int>(std::chrono::milliseconds(displayAnswerLimit).count());
+    char byte = 0;
+    return ::poll(&answer, 1, limit) == 1 && ::recv(fd, &byte, 1, MSG_DONTWAIT) == 1;
 }
 
 bool waylandServerAnswers()
@@ -90,7 +145,8 @@ bool waylandServerAnswers()
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
-    const bool answers = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    const bool answers = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 &&
+                         compositorSpeaks(fd);
     ::close(fd);
     return answers;
 }
