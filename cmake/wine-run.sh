@@ -4,6 +4,8 @@
 #
 # Usage: [QUENBY_WINE_LOCALE=ja_JP.UTF-8] wine-run.sh program.exe [arguments...]
 #        wine-run.sh --prepare build-folder   (makes the prefix ahead, in the build)
+#        wine-run.sh --stop [build-folder]    (ends its wineserver and X server now;
+#                                             without a folder, $QUENBY_WINE_STATE's)
 #
 # Every run has two steps: it prepares, under the lock, then runs the program
 # in place of this shell (exec), so that the program's process is the run's;
@@ -12,7 +14,8 @@
 #
 # What lives in the state folder ($QUENBY_WINE_STATE, else wine/ of the build
 # folder that holds the program, found by its CMakeCache.txt, else a folder
-# for this run alone that goes with it), one of each per build folder:
+# for this run alone that goes with everything in it), one of each per build
+# folder:
 #   lock      flock'd while a run prepares, never while a program runs. It
 #             guards making the locale and the prefix, and starting the
 #             keeper, Wine's own processes and the holder, so that parallel
@@ -20,6 +23,13 @@
 #   prefix/   WINEPREFIX, with home/ as HOME and locale/ for the locales the
 #             machine lacks. Made by the first run; .quenby-ready marks it
 #             whole, and a prefix without it is made again.
+#   tmp/      TMPDIR of every process the runner starts. The wineserver keeps
+#             its socket in a folder of the temporary folder whose name it
+#             writes once into prefix/wineserver and never removes; a client
+#             finds it by that name under its own TMPDIR, so every process of
+#             a prefix needs this one, and whatever else ends the wineserver
+#             goes through the runner (--stop). It goes with the prefix when
+#             that is made again.
 #   keeper    pid of a detached shell that starts the private X server, then
 #             the wineserver (which lingers $QUENBY_WINE_LINGER seconds, 60 by
 #             default, after its last program), writes the display's name to
@@ -39,14 +49,27 @@
 # processes end by themselves; scripts/test-windows.sh ends them at once.
 set -euo pipefail
 
-usage="usage: wine-run.sh program.exe [arguments...] | --prepare build-folder"
+usage="usage: wine-run.sh program.exe [arguments...] | --prepare build-folder | --stop [build-folder]"
 program=${1:?$usage}
 prepare_only=
+stop_only=
 state=${QUENBY_WINE_STATE:-}
-if [ "$program" = --prepare ]; then
+case $program in
+--prepare)
   prepare_only=1
   state=${2:?$usage}/wine
-fi
+  ;;
+--stop)
+  stop_only=1
+  [ -z "${2:-}" ] || state=$2/wine
+  if [ -z "$state" ]; then
+    echo "$usage" >&2
+    exit 2
+  fi
+  # Where no prefix was made, no server ran: nothing is made to find that out.
+  [ -d "$state/prefix" ] || exit 0
+  ;;
+esac
 
 # How long the wineserver waits for the next program before it ends.
 linger_seconds=${QUENBY_WINE_LINGER:-60}
@@ -67,11 +90,12 @@ if [ -z "$state" ]; then
   state=$scratch
   linger_seconds=0
 fi
-mkdir -p "$state/home"
+mkdir -p "$state/home" "$state/tmp"
 state=$(cd "$state" && pwd)
 
 export WINEPREFIX=$state/prefix
 export HOME=$state/home
+export TMPDIR=$state/tmp
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all} # quiet unless asked
@@ -206,6 +230,11 @@ hold_desktop() {
   ) </dev/null >/dev/null 2>&1
 }
 
+if [ -n "$stop_only" ]; then
+  { flock 9 && stop_server; } 9>"$state/lock"
+  exit 0
+fi
+
 # Step 1: prepare, under the lock.
 {
   flock 9
@@ -216,11 +245,12 @@ hold_desktop() {
     export LOCPATH=$state/locale
   fi
   if [ ! -e "$WINEPREFIX/.quenby-ready" ]; then
-    # A prefix left half-made by an interrupted run is made again.
+    # A prefix left half-made by an interrupted run is made again, and
+    # the server folder it named goes with it.
     stop_server
-    rm -rf "$WINEPREFIX"
+    rm -rf "$WINEPREFIX" "$TMPDIR"
   fi
-  mkdir -p "$WINEPREFIX"
+  mkdir -p "$WINEPREFIX" "$TMPDIR"
   fresh_server=
   keeper_alive || { start_keeper && fresh_server=1; }
   export DISPLAY=${DISPLAY:-$(cat "$display_file")}
@@ -240,8 +270,7 @@ fi
 if [ -n "$scratch" ]; then
   status=0
   wine "$@" || status=$?
-  wineserver -k 2>/dev/null || true
-  wineserver -w 2>/dev/null || true
+  stop_server
   rm -rf "$scratch"
   exit "$status"
 fi

@@ -14,26 +14,9 @@ cmake -S . -B "$build" -DQUENBY_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target quenby_win32_anchor >/dev/null
 bin=$PWD/$build/bin
 runner=$PWD/cmake/wine-run.sh
-state=$PWD/$build/wine
-export WINEPREFIX=$state/prefix
-
-# Ends the prefix's wineserver and waits for its keeper (and the keeper's X
-# server) to go, so that nothing of it is left when the folder it uses goes.
-stop_wine() {
-  wineserver -k 2>/dev/null || true
-  wineserver -w 2>/dev/null || true
-  while [ -s "$state/keeper" ] && kill -0 "$(cat "$state/keeper")" 2>/dev/null; do sleep 0.05; done
-}
-# Wine keeps its server's socket in a folder of the temporary folder and
-# leaves the folder behind; the benchmark's wineserver keeps it in the run's
-# own folder instead. A server another run left lingering (its socket in the
-# usual place) is ended first, or this run's programs would start a second
-# one on the same prefix.
-[ -d "$WINEPREFIX" ] && stop_wine
 work=$(mktemp -d)
-mkdir "$work/tmp"
-export TMPDIR=$work/tmp
-trap 'stop_wine; rm -rf "$work"' EXIT
+# The prefix's wineserver and X server end with the run, rather than a while later.
+trap '"$runner" --stop "$PWD/$build"; rm -rf "$work"' EXIT
 "$runner" --prepare "$PWD/$build"
 cp examples/photo.map "$work/"
 # The tools start a program by its path alone: each Windows program gets a

@@ -21,5 +21,5 @@ if [ -f build/CMakeCache.txt ]; then
   ctest --test-dir build --output-on-failure -L windows --timeout 300 || status=$?
 fi
 # The tests' wineserver and X server end with it, now rather than a while later.
-WINEPREFIX=$PWD/$build/wine/prefix wineserver -k 2>/dev/null || true
+bash cmake/wine-run.sh --stop "$build" || true
 exit "$status"

@@ -33,9 +33,7 @@ class WindowsOnScreen : public testing::Test {
     }
     static void TearDownTestSuite()
     {
-        const Environment prefix = environmentWith({{"WINEPREFIX", (wineState->path() / "prefix").string()}});
-        runTool({"wineserver", "-k"}, prefix);
-        runTool({"wineserver", "-w"}, prefix, 30s);
+        stopWine();
         server.reset();
         wineState.reset();
     }
@@ -48,6 +46,14 @@ class WindowsOnScreen : public testing::Test {
             if (findProgram(tool).empty())
                 GTEST_SKIP() << tool << " is not installed";
         ASSERT_TRUE(server && server->started()) << "Xvfb did not start";
+    }
+
+    // Ends the suite's wineserver and the runner's X server. Only the runner
+    // knows where the wineserver keeps its socket.
+    static void stopWine()
+    {
+        runTool({"bash", WINE_RUNNER, "--stop"},
+                environmentWith({{"QUENBY_WINE_STATE", wineState->path().string()}}), 40s);
     }
 
     // Wine takes the ANSI code page from the locale: 1252 from C.UTF-8, 932
@@ -192,9 +198,7 @@ class WindowsOnScreenAt192Dpi : public WindowsOnScreen {
                  "REG_DWORD", "/d", "192", "/f"},
                 env, 120s);
         // Wine reads the setting when its server starts: end the one that made the prefix.
-        const Environment prefix = environmentWith({{"WINEPREFIX", (wineState->path() / "prefix").string()}});
-        runTool({"wineserver", "-k"}, prefix);
-        runTool({"wineserver", "-w"}, prefix, 30s);
+        stopWine();
     }
 };
 
