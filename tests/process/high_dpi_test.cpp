@@ -19,12 +19,9 @@ class HighDpiScreen : public testing::Test {
         for (const char *tool : {"Xvfb", "xwininfo", "xprop", "xrdb", "xdotool", "import"})
             if (findProgram(tool).empty())
                 GTEST_SKIP() << tool << " is not installed";
+        // The server keeps the resources a test sets after their client is gone.
         server = std::make_unique<XServer>();
         ASSERT_TRUE(server->started()) << "Xvfb did not start";
-        // The X server forgets its resources once its last client is gone, so
-        // one stays connected for the whole test.
-        holder = std::make_unique<Child>(
-            std::vector<std::string>{"xprop", "-root", "-spy", "RESOURCE_MANAGER"}, server->environment());
     }
 
     // The desktop's resolution, as an X11 desktop says it.
@@ -91,7 +88,6 @@ class HighDpiScreen : public testing::Test {
 
     TempFolder folder;
     std::unique_ptr<XServer> server;
-    std::unique_ptr<Child> holder;
 };
 
 } // namespace

@@ -8,10 +8,12 @@ XServer::XServer()
     if (findProgram("Xvfb").empty())
         return;
     // Xvfb picks a free display number and writes it out once it accepts
-    // clients, so tests never collide over a number.
-    xvfb = std::make_unique<Child>(
-        std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"},
-        environmentWith({}));
+    // clients, so tests never collide over a number. Without -noreset it
+    // would reset whenever its last client leaves, forgetting the desktop's
+    // resources a test set and refusing the next client for a moment.
+    xvfb = std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-noreset", "-screen",
+                                                            "0", "800x600x24", "-nolisten", "tcp"},
+                                   environmentWith({}));
     const auto number = xvfb->nextLine(std::chrono::seconds(15));
     if (number && !number->empty())
         name = ":" + *number;
