@@ -121,9 +121,17 @@ ProgramRun runProgram(const ProgramOptions &options)
         commandLine += L" " + widen(argument);
     PROCESS_INFORMATION process{};
     const std::wstring folder = options.workingDirectory.wstring();
-    const BOOL started =
-        CreateProcessW(options.program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                       folder.empty() ? nullptr : folder.c_str(), &startup, &process);
+    // Under Wine a start can fail with an internal error while the machine is
+    // busy starting or ending other programs; the program never ran then, so
+    // starting it again tests the same thing.
+    BOOL started = FALSE;
+    for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+        started = CreateProcessW(options.program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
+                                 nullptr, folder.empty() ? nullptr : folder.c_str(), &startup, &process);
+        if (started || GetLastError() != ERROR_INTERNAL_ERROR)
+            break;
+        Sleep(100);
+    }
     if (errWrite)
         CloseHandle(errWrite);
     CloseHandle(nul);
