@@ -57,6 +57,8 @@ class TickGate {
         guarded(onTick);
         running = false;
     }
+    // Whether the handler runs now, so that a scheduler need not offer its tick.
+    bool busy() const { return running; }
 
   private:
     std::function<void()> onTick;

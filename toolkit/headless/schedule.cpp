@@ -1,7 +1,5 @@
 #include "toolkit/headless/schedule.h"
 
-#include "toolkit/failure_boundary.h"
-
 #include <algorithm>
 #include <vector>
 
@@ -22,7 +20,7 @@ Clock &clock()
 } // namespace
 
 ScheduledTimer::ScheduledTimer(int intervalMs, Handler onTick)
-    : interval(std::max(intervalMs, 1)), onTick(std::move(onTick))
+    : interval(std::max(intervalMs, 1)), gate(std::move(onTick))
 {
     clock().timers.push_back(this);
 }
@@ -45,7 +43,7 @@ ScheduledTimer *ScheduledTimer::next()
 {
     ScheduledTimer *earliest = nullptr;
     for (ScheduledTimer *timer : clock().timers)
-        if (timer->on && !timer->ticking && (!earliest || timer->due < earliest->due))
+        if (timer->on && !timer->gate.busy() && (!earliest || timer->due < earliest->due))
             earliest = timer;
     return earliest;
 }
@@ -54,10 +52,7 @@ void ScheduledTimer::tick()
 {
     clock().nowMs = std::max(clock().nowMs, due);
     due += interval;
-    // A tick never enters the handler while it still runs.
-    ticking = true;
-    guarded(onTick);
-    ticking = false;
+    gate.tick();
 }
 
 } // namespace toolkit::headless

@@ -4,6 +4,7 @@
 // the intervals they would on a screen.
 #pragma once
 
+#include "toolkit/failure_boundary.h"
 #include "toolkit/toolkit.h"
 
 #include <cstdint>
@@ -27,9 +28,8 @@ class ScheduledTimer : public Timer {
 
   private:
     std::int64_t interval;
-    Handler onTick;
+    TickGate gate;
     bool on = false;
-    bool ticking = false;
     std::int64_t due = 0;
 };
 
