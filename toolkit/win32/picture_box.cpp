@@ -23,17 +23,22 @@ bool Win32HotArea::contains(POINT point) const
 
 Win32PictureBox::Win32PictureBox(Win32Window &window, const std::string &name, const Rect &where,
                                  PictureFocus focus, Picture picture)
-    : window(window), back(std::move(picture))
+    : ChildWindow(window, name, where, focus == PictureFocus::TabStop ? Needed::ForKeyboard : Needed::AtOnce),
+      focus(focus), back(std::move(picture))
+{}
+
+void Win32PictureBox::make()
 {
     const DWORD style =
         WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (focus == PictureFocus::TabStop ? WS_TABSTOP : 0);
-    hwnd = window.createChild(L"STATIC", L"", style, 0, where, name);
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(static_cast<ChildWindow *>(this)));
+    window.createChild(*this, L"STATIC", L"", style, 0);
     systemProc = subclass(hwnd, boxProc);
 }
 
 void Win32PictureBox::repaint()
 {
+    if (!hwnd)
+        return;
     InvalidateRect(hwnd, nullptr, FALSE);
     UpdateWindow(hwnd);
 }
@@ -47,12 +52,14 @@ void Win32PictureBox::setGeometry(const Rect &where)
         BitBlt(larger.dc(), 0, 0, had.width, had.height, back.dc(), 0, 0, SRCCOPY);
         back = std::move(larger);
     }
-    window.placeChild(hwnd, where);
+    window.placeChild(*this, where);
 }
 
 void Win32PictureBox::raise()
 {
-    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    raised = true;
+    if (hwnd)
+        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 HotArea &Win32PictureBox::addHotArea(const Rect &where)

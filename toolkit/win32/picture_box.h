@@ -25,8 +25,9 @@ class Win32PictureBox final : public PictureBox, public ChildWindow {
   public:
     Win32PictureBox(Win32Window &window, const std::string &name, const Rect &where, PictureFocus focus,
                     Picture back);
-    void setFocus() override { focusControl(window, hwnd); }
-    bool hasFocus() const { return controlHasFocus(window, hwnd); }
+    void setFocus() override { focusControl(window, *this); }
+    bool hasFocus() const { return controlHasFocus(window, *this); }
+    void make() override;
     HDC deviceContext() override { return back.dc(); }
     void repaint() override;
     void setGeometry(const Rect &where) override;
@@ -45,7 +46,7 @@ class Win32PictureBox final : public PictureBox, public ChildWindow {
     void release(LPARAM point);
     void paint();
 
-    Win32Window &window;
+    const PictureFocus focus;
     Picture back;
     std::vector<std::unique_ptr<Win32HotArea>> hotAreas;
     Win32HotArea *pressedArea = nullptr;

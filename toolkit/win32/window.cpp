@@ -7,6 +7,7 @@
 #include "util/wide_text.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace toolkit::win32 {
 namespace {
@@ -55,18 +56,21 @@ bool insideClient(HWND hwnd, LPARAM point)
     return PtInRect(&client, at) != FALSE;
 }
 
-void focusControl(Win32Window &window, HWND control)
+void focusControl(Win32Window &window, ChildWindow &control)
 {
-    window.rememberedFocus() = control;
+    window.focusTarget() = &control;
     if (IsWindowVisible(window.handle()))
-        SetFocus(control);
+        window.giveFocus();
 }
 
-bool controlHasFocus(Win32Window &window, HWND control)
+bool controlHasFocus(Win32Window &window, const ChildWindow &control)
 {
-    if (IsWindowVisible(window.handle()))
-        return GetFocus() == control;
-    return window.rememberedFocus() == control;
+    if (!IsWindowVisible(window.handle()))
+        return window.focusTarget() == &control;
+    const HWND focus = GetFocus();
+    if (control.hwnd)
+        return focus == control.hwnd;
+    return window.focusTarget() == &control && focus == window.handle();
 }
 
 Win32Window::Win32Window(const std::string &title, Artwork icon, int x, int y)
@@ -99,7 +103,8 @@ Win32Window::~Win32Window()
     if (current == this)
         current = nullptr;
     for (const auto &child : children)
-        RemovePropW(child->hwnd, kNameProperty);
+        if (child->hwnd)
+            RemovePropW(child->hwnd, kNameProperty);
     DestroyWindow(hwnd);
     DestroyWindow(owner);
     for (HICON icon : icons)
@@ -107,66 +112,86 @@ Win32Window::~Win32Window()
             DestroyIcon(icon);
 }
 
-HWND Win32Window::createChild(const wchar_t *className, const std::wstring &text, DWORD style, DWORD exStyle,
-                              const Rect &where, const std::string &name)
+HWND Win32Window::createChild(ChildWindow &child, const wchar_t *className, const std::wstring &text,
+                              DWORD style, DWORD exStyle)
 {
-    // Children are created at the bottom of the stacking order, which is
-    // also the focus order: Tab follows creation.
     const int s = scaleFactor;
-    HWND child = CreateWindowExW(exStyle, className, text.c_str(), style, where.x * s, where.y * s,
-                                 where.width * s, where.height * s, hwnd,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextControlId++)),
-                                 GetModuleHandleW(nullptr), nullptr);
-    if (!child)
+    const Rect &where = child.where;
+    child.hwnd = CreateWindowExW(
+        exStyle, className, text.c_str(), style, where.x * s, where.y * s, where.width * s, where.height * s,
+        hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(child.id)), GetModuleHandleW(nullptr), nullptr);
+    if (!child.hwnd)
         throw std::runtime_error("CreateWindowExW: " + std::to_string(GetLastError()));
-    placements.emplace_back(child, where);
-    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-    SetPropW(child, kNameProperty,
-             reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(GlobalAddAtomW(wideText::widen(name).c_str()))));
-    return child;
+    SetWindowLongPtrW(child.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&child));
+    SendMessageW(child.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    SetPropW(child.hwnd, kNameProperty,
+             reinterpret_cast<HANDLE>(
+                 static_cast<ULONG_PTR>(GlobalAddAtomW(wideText::widen(child.name).c_str()))));
+    if (child.raised)
+        SetWindowPos(child.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return child.hwnd;
+}
+
+template <typename Control> Control &Win32Window::adopt(std::unique_ptr<Control> child)
+{
+    Control &made = *child;
+    made.id = nextControlId++;
+    children.push_back(std::move(child));
+    if (made.needed == Needed::AtOnce || keyboardControlsMade)
+        made.make();
+    return made;
+}
+
+void Win32Window::makeKeyboardControls()
+{
+    if (std::exchange(keyboardControlsMade, true))
+        return;
+    for (const auto &child : children)
+        if (!child->hwnd)
+            child->make();
+    if (IsWindowVisible(hwnd) && GetFocus() == hwnd)
+        giveFocus();
+}
+
+ChildWindow *Win32Window::childOf(HWND child) const
+{
+    for (const auto &made : children)
+        if (made->hwnd && made->hwnd == child)
+            return made.get();
+    return nullptr;
+}
+
+void Win32Window::giveFocus()
+{
+    SetFocus(target && target->hwnd ? target->hwnd : hwnd);
 }
 
 Button &Win32Window::addButton(const std::string &name, const std::string &caption, const Rect &where)
 {
-    auto button = std::make_unique<Win32Button>(*this, name, caption, where);
-    Button &made = *button;
-    children.push_back(std::move(button));
-    return made;
+    return adopt(std::make_unique<Win32Button>(*this, name, caption, where));
 }
 
 TextField &Win32Window::addTextField(const std::string &name, std::string &bytes, const Rect &where)
 {
-    auto field = std::make_unique<Win32TextField>(*this, name, bytes, where);
-    TextField &made = *field;
-    children.push_back(std::move(field));
-    return made;
+    return adopt(std::make_unique<Win32TextField>(*this, name, bytes, where));
 }
 
 ListBox &Win32Window::addList(const std::string &name, const Rect &where)
 {
-    auto list = std::make_unique<Win32ListBox>(*this, name, where);
-    ListBox &made = *list;
-    children.push_back(std::move(list));
-    return made;
+    return adopt(std::make_unique<Win32ListBox>(*this, name, where));
 }
 
 PictureBox &Win32Window::addPicture(const std::string &name, Artwork picture, int x, int y)
 {
     Picture shown = Picture::of(picture);
     const Rect where{x, y, shown.size().width, shown.size().height};
-    auto box = std::make_unique<Win32PictureBox>(*this, name, where, PictureFocus::None, std::move(shown));
-    PictureBox &made = *box;
-    children.push_back(std::move(box));
-    return made;
+    return adopt(std::make_unique<Win32PictureBox>(*this, name, where, PictureFocus::None, std::move(shown)));
 }
 
 PictureBox &Win32Window::addPictureBox(const std::string &name, const Rect &where, PictureFocus focus)
 {
-    auto box =
-        std::make_unique<Win32PictureBox>(*this, name, where, focus, Picture({where.width, where.height}));
-    PictureBox &made = *box;
-    children.push_back(std::move(box));
-    return made;
+    return adopt(
+        std::make_unique<Win32PictureBox>(*this, name, where, focus, Picture({where.width, where.height})));
 }
 
 Timer &Win32Window::addTimer(int intervalMs, Handler onTick)
@@ -207,8 +232,8 @@ void Win32Window::show()
 {
     ShowWindow(hwnd, SW_SHOWNORMAL);
     UpdateWindow(hwnd);
-    if (savedFocus)
-        SetFocus(savedFocus);
+    if (target)
+        giveFocus();
 }
 
 void Win32Window::minimize()
@@ -223,7 +248,7 @@ void Win32Window::activate()
     // The window takes the focus as a dialog does: onto the control that held it.
     const HWND focus = GetFocus();
     if (focus != hwnd && !IsChild(hwnd, focus))
-        SetFocus(savedFocus ? savedFocus : hwnd);
+        giveFocus();
 }
 
 void Win32Window::setPointer(Pointer pointerShape)
@@ -289,17 +314,21 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
-            const HWND focus = GetFocus();
-            if (IsChild(hwnd, focus))
-                savedFocus = focus;
-        } else if (savedFocus) {
-            SetFocus(savedFocus);
+            if (ChildWindow *focused = childOf(GetFocus()))
+                target = focused;
+        } else if (target) {
+            giveFocus();
         }
         return 0;
     case WM_SETFOCUS:
-        if (savedFocus)
-            SetFocus(savedFocus);
+        // While the target has no window, the window itself keeps the focus.
+        if (target && target->hwnd)
+            SetFocus(target->hwnd);
         return 0;
+    case WM_GETOBJECT:
+        // An assistive tool finds every control the keyboard reaches.
+        makeKeyboardControls();
+        break;
     case WM_DROPFILES: {
         // Only a modal loop of the system dispatches a drop here (the
         // program's own loops leave drops to the intake): keep it for the
