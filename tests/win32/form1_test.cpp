@@ -41,7 +41,7 @@ const wchar_t *classFor(HiddenControlRow::Kind kind)
     case HiddenControlRow::Kind::PictureBox:
         break;
     }
-    return L"Static";
+    return L"QuenbyPicture";
 }
 
 class Form1Test : public ::testing::Test {

@@ -69,7 +69,7 @@ TEST_F(WindowTest, ControlsAreTheSystemsOwnInCreationOrder)
         {L"Button", L"Command1", {176, 8, 296, 32}},
         {L"ListBox", L"List1", {176, 40, 376, 120}},
         {L"Edit", L"Text1", {12, 173, 279, 205}},
-        {L"Static", L"Picture3", {520, 264, 584, 328}},
+        {L"QuenbyPicture", L"Picture3", {520, 264, 584, 328}},
     };
     HWND child = GetWindow(window->handle(), GW_CHILD);
     for (const Expected &e : expected) {

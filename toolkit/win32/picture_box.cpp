@@ -13,6 +13,24 @@ POINT pointOf(LPARAM lParam)
     return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
 }
 
+// A class of the program's own rather than the system's STATIC: under the
+// manifest's themed controls STATIC is the common controls' class, and the
+// first picture would load that library and its themes into every run, for
+// a box that draws everything itself.
+const wchar_t *pictureClass()
+{
+    static const wchar_t *const name = [] {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = DefWindowProcW;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"QuenbyPicture";
+        RegisterClassExW(&wc);
+        return wc.lpszClassName;
+    }();
+    return name;
+}
+
 } // namespace
 
 bool Win32HotArea::contains(POINT point) const
@@ -31,7 +49,7 @@ void Win32PictureBox::make()
 {
     const DWORD style =
         WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (focus == PictureFocus::TabStop ? WS_TABSTOP : 0);
-    window.createChild(*this, L"STATIC", L"", style, 0);
+    window.createChild(*this, pictureClass(), L"", style, 0);
     systemProc = subclass(hwnd, boxProc);
 }
 
@@ -140,9 +158,6 @@ LRESULT CALLBACK Win32PictureBox::boxProc(HWND hwnd, UINT message, WPARAM wParam
 LRESULT Win32PictureBox::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_NCHITTEST:
-        // A static control lets the pointer through to its parent.
-        return HTCLIENT;
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT:

@@ -1,5 +1,5 @@
-// A picture box on the system's STATIC class: it shows its persistent back
-// image, which is the device context BitBlt paints into, and hit-tests its
+// A picture box on a plain window class of the program's own: it shows its
+// persistent back image, which is the device context BitBlt paints into, and hit-tests its
 // hot areas itself, so that they draw nothing and cover nothing. The back
 // image and the hot areas are in logical pixels; the box shows them at the
 // window's scale.

@@ -13,9 +13,22 @@ namespace toolkit::win32 {
 namespace {
 
 const wchar_t *const kWindowClass = L"QuenbyWindow";
+const wchar_t *const kOwnerClass = L"QuenbyOwner";
 const wchar_t *const kNameProperty = L"QuenbyName";
 
 Win32Window *current = nullptr;
+
+// The owner is a window and nothing more: the system's STATIC class would
+// load the themed controls' library for it.
+void registerOwnerClass(HINSTANCE instance)
+{
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = instance;
+    wc.lpszClassName = kOwnerClass;
+    RegisterClassExW(&wc);
+}
 
 void registerClass(HINSTANCE instance, HICON icon)
 {
@@ -81,7 +94,8 @@ Win32Window::Win32Window(const std::string &title, Artwork icon, int x, int y)
     registerClass(instance, icons[0]);
     // An owned window has no task-bar button of its own; a tool window would
     // have none either, but would leave the task switcher too.
-    owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+    registerOwnerClass(instance);
+    owner = CreateWindowExW(0, kOwnerClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
     // Placed at the primary monitor's scale, the monitor it lands on may have
     // another; sized by the program, by setOuterSize, before it is first shown.
     scaleFactor = wholeScaleFor(systemDpi());
