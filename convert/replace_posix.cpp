@@ -229,6 +229,21 @@ bool fillAndFlush(int fd, const std::string &bytes, const Keep &keep)
     return writeAll(fd, bytes) && ::fdatasync(fd) == 0;
 }
 
+// The folder's entry for the page is flushed too once it has its name, so
+// that a page reported written is there after a power cut, not only its
+// bytes. A file system that cannot flush a folder has nothing more to give,
+// and a folder the user may not read cannot be opened to be flushed. False,
+// with `error` set, where the flush failed.
+bool flushed(const std::string &folder, int &error)
+{
+    const Descriptor opened{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (opened.fd < 0 || ::fsync(opened.fd) == 0 || errno == EINVAL || errno == ENOTSUP ||
+        errno == EOPNOTSUPP)
+        return true;
+    error = errno;
+    return false;
+}
+
 // The bits a temporary file is made with. A new page is made as any new file,
 // so that the umask or the folder's default access control list decides; one
 // that replaces another is the owner's alone until it has the replaced page's bits.
@@ -263,7 +278,7 @@ Unnamed writeUnnamed(const std::string &target, const std::string &bytes, const 
     // A new file takes its own name at once; one that replaces another needs a
     // name of its own first, since a link never replaces what stands there.
     if (!keep.replacing && linkTo(target))
-        return Unnamed::written;
+        return flushed(folder, error) ? Unnamed::written : Unnamed::failed;
     const std::string name = onAFreeName(target, [&](const std::string &candidate) {
         temporary.expect(candidate);
         return linkTo(candidate);
@@ -278,7 +293,7 @@ Unnamed writeUnnamed(const std::string &target, const std::string &bytes, const 
         return Unnamed::failed;
     }
     temporary.forget();
-    return Unnamed::written;
+    return flushed(folder, error) ? Unnamed::written : Unnamed::failed;
 }
 
 Result<ReplaceStep> writeNamed(const std::string &target, const std::string &bytes, const Keep &keep,
@@ -305,6 +320,9 @@ Result<ReplaceStep> writeNamed(const std::string &target, const std::string &byt
         return {ReplaceStep::file, error == 0 ? EIO : error};
     }
     temporary.forget();
+    int error = 0;
+    if (!flushed(folderPathOf(target), error))
+        return {ReplaceStep::file, error};
     return {};
 }
 
