@@ -1,5 +1,6 @@
 #include "toolkit/qt/accessible.h"
 
+#include "toolkit/qt/form_widget.h"
 #include "toolkit/qt/hot_area.h"
 
 #include <QAccessibleWidget>
@@ -75,6 +76,10 @@ QAccessibleInterface *accessibleKind(const QString &className, QObject *object)
 {
     if (className == QLatin1String("HotArea") && object->property(kExposed).toBool())
         return new HotAreaButton(static_cast<::HotArea *>(object));
+    // A plain widget is a pane to Qt even as a top-level window; this one is
+    // the program's window, named by its title.
+    if (className == QLatin1String("toolkit::qt::FormWidget"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (className == QLatin1String("toolkit::qt::ReadableText"))
         return new ReadableTextAccessible(static_cast<ReadableText *>(object));
     return nullptr;

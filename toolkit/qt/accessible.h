@@ -1,5 +1,5 @@
-// What assistive technology meets on the window's pictures, which Qt alone
-// would show as nameless panes: a hot area the program exposed becomes a push
+// What assistive technology meets on the window, which Qt alone would show as
+// nameless panes: the window is a window named by its title, a hot area the program exposed becomes a push
 // button whose press does what a click does, and the words a picture shows
 // become text to read. Neither draws anything, so the pictures stay as they are.
 #pragma once
