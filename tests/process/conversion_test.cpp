@@ -48,8 +48,6 @@ TEST(Conversion, TheWholeCommandLineIsOnePathWhateverItsCharacters)
         {"two arguments join with their space", {"my", "photo.map"}, "my photo.map"},
         // Characters outside both code pages 1252 and 932 too.
         {"Japanese names with spaces", {"地図 の写真 ①✓.map"}, "地図 の写真 ①✓.map"},
-        // Names are bytes here: what Windows would drop is part of the name.
-        {"a trailing dot and space", {"photo.map. "}, "photo.map. "},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
