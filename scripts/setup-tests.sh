@@ -2,9 +2,10 @@
 # Installs what only the Linux test suite, the format check, the sanitizer
 # and fuzzing builds need, beside what scripts/setup.sh installs: the rest of
 # debian/control's Build-Depends (what a package build's own tests need), and
-# among the rest a Wayland desktop with XWayland and Qt's Wayland platform, an
-# X window manager, a sound server and a message bus, the file-type tools,
-# the tools that check the Debian package, and git, whose file list the format
+# among the rest a Wayland desktop with XWayland and Qt's Wayland platform, two
+# X window managers, a sound server and a message bus, the accessibility bus
+# with the Python bindings a test reads it through, the file-type tools, the
+# tools that check the Debian package, and git, whose file list the format
 # check reads.
 set -euo pipefail
 
@@ -14,4 +15,5 @@ bash "$(dirname "$0")/install-packages.sh" --build-depends \
   desktop-file-utils libglib2.0-bin shared-mime-info \
   weston xwayland qt6-wayland \
   lintian appstream \
-  locales git
+  locales git \
+  at-spi2-core python3-gi gir1.2-atspi-2.0 icewm
