@@ -205,6 +205,92 @@ class WindowsOnScreenAt192Dpi : public WindowsOnScreen {
     }
 };
 
+// The same program with Wine handing its windows to a window manager, as it
+// does on a Linux desktop by default.
+class WindowsUnderAWindowManager : public WindowsOnScreen {
+  protected:
+    static void SetUpTestSuite()
+    {
+        WindowsOnScreen::SetUpTestSuite();
+        if (!server || !server->started() || !fs::exists(WINDOWS_PROGRAM) || findProgram("wine").empty() ||
+            findProgram("openbox").empty())
+            return;
+        windowManager = std::make_unique<Child>(std::vector<std::string>{"openbox"}, server->environment());
+        Environment env = server->environment();
+        env["QUENBY_WINE_STATE"] = wineState->path().string();
+        runTool({"bash", WINE_RUNNER, "reg", "add", "HKCU\\Software\\Wine\\X11 Driver", "/v", "Managed", "/d",
+                 "Y", "/f"},
+                env, 120s);
+        // Wine reads the setting when its server starts: end the one that made the prefix.
+        stopWine();
+    }
+    static void TearDownTestSuite()
+    {
+        stopWine();
+        windowManager.reset();
+        WindowsOnScreen::TearDownTestSuite();
+    }
+
+    void SetUp() override
+    {
+        WindowsOnScreen::SetUp();
+        QUENBY_NEED_TOOLS({"openbox", "openbox"}, {"wmctrl", "wmctrl"}, {"xprop", "x11-utils"});
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const auto root = server->run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"});
+                return root && root->find("window id") != std::string::npos;
+            },
+            15s))
+            << "the window manager did not start";
+    }
+
+    struct States {
+        bool iconic = false;
+        bool offTaskBar = false;
+    };
+    std::optional<States> states() const
+    {
+        const auto shown = server->run({"xprop", "-name", "Quenby V2", "WM_STATE", "_NET_WM_STATE"});
+        if (!shown)
+            return std::nullopt;
+        return States{shown->find("window state: Iconic") != std::string::npos,
+                      shown->find("_NET_WM_STATE_SKIP_TASKBAR") != std::string::npos};
+    }
+
+    static std::unique_ptr<Child> windowManager;
+};
+
+std::unique_ptr<Child> WindowsUnderAWindowManager::windowManager;
+
+TEST_F(WindowsUnderAWindowManager, MinimizedTheWindowHasATaskBarButtonThatBringsItBackAtItsPlace)
+{
+    auto program = startWindowsProgram();
+    std::optional<States> now;
+    ASSERT_TRUE(waitUntil([&] { return (now = states()) && !now->iconic; }, 15s));
+    EXPECT_TRUE(now->offTaskBar) << "shown, the window has no task-bar button";
+    const Geometry normal{277, 203, 162, 191};
+    // Twice, since the way back must leave the window as it was.
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        // The minimize box on the title strip, as a user clicks it.
+        ASSERT_TRUE(xdotool({"mousemove", "424", "212", "click", "1"}));
+        EXPECT_TRUE(waitUntil([&] { return (now = states()) && now->iconic && !now->offTaskBar; }, 15s))
+            << "minimized, the window has no task-bar button";
+        // What a task bar does when its button is clicked.
+        ASSERT_TRUE(server->run({"wmctrl", "-a", "Quenby V2"}));
+        EXPECT_TRUE(waitUntil([&] { return (now = states()) && !now->iconic && now->offTaskBar; }, 15s))
+            << "restored, the window keeps its task-bar button";
+        EXPECT_EQ(geometryOnceIt("Quenby V2", [&](Geometry g) { return g == normal; }), normal);
+    }
+    EXPECT_TRUE(program->running());
+    QImage back;
+    const auto deadline = std::chrono::steady_clock::now() + 15s;
+    do
+        back = windowPicture(*server, {277, 203});
+    while (differingPixels(shown, back) != 0 && std::chrono::steady_clock::now() < deadline);
+    EXPECT_EQ(differingPixels(shown, back), 0) << "the window came back as it was";
+}
+
 TEST_F(WindowsOnScreen, FrameZeroIsTheLinuxBuildsFrameZeroPixelForPixel)
 {
     QImage windows;

@@ -305,6 +305,8 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (restoreFromIconicClick(hwnd, message, lParam))
         return 0;
+    if (followIconicState(hwnd, message, wParam))
+        return 0;
     if (LRESULT result = 0; handleDpiMessage(message, wParam, lParam, result))
         return result;
     switch (message) {
