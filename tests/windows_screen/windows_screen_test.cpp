@@ -9,6 +9,9 @@
 #include "support/x_server.h"
 
 #include <QImage>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -308,6 +311,67 @@ TEST_F(WindowsOnScreen, FrameZeroIsTheLinuxBuildsFrameZeroPixelForPixel)
         windows.save((folder.path() / "windows.png").c_str());
         linuxPicture.save((folder.path() / "linux.png").c_str());
     }
+}
+
+// Whether `event` maps the window called `title`.
+bool mapsWindow(Display *display, const XEvent &event, const char *title)
+{
+    if (event.type != MapNotify)
+        return false;
+    char *name = nullptr;
+    const bool named = XFetchName(display, event.xmap.window, &name) && name && std::strcmp(name, title) == 0;
+    XFree(name);
+    return named;
+}
+
+TEST_F(WindowsOnScreen, EveryFrameOnTheScreenFromTheFirstOneIsWhole)
+{
+    // The screen behind the window is a colour the window never shows: where
+    // the window has not drawn yet, it shows through. So from the moment the
+    // window is mapped every frame is either not drawn yet or whole, never
+    // drawn in part.
+    Display *display = XOpenDisplay(server->display().c_str());
+    ASSERT_NE(display, nullptr);
+    constexpr unsigned long behind = 0xFF00FF;
+    const Window root = DefaultRootWindow(display);
+    XSetWindowBackground(display, root, behind);
+    XClearWindow(display, root);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
+    auto program =
+        std::make_unique<Child>(std::vector<std::string>{"bash", WINE_RUNNER, WINDOWS_PROGRAM},
+                                wineEnvironment(), StartOptions{.workingDirectory = folder.path()});
+    int partial = 0, looks = 0;
+    bool mapped = false, whole = false;
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!whole && std::chrono::steady_clock::now() < deadline) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            mapped = mapped || mapsWindow(display, event, "Quenby V2");
+        }
+        if (!mapped) {
+            std::this_thread::sleep_for(1ms);
+            continue;
+        }
+        XImage *image = XGetImage(display, root, 277, 203, 162, 191, AllPlanes, ZPixmap);
+        ASSERT_NE(image, nullptr);
+        int shownThrough = 0;
+        for (int y = 0; y < 191; ++y)
+            for (int x = 0; x < 162; ++x)
+                shownThrough += (XGetPixel(image, x, y) & 0xFFFFFF) == behind;
+        XDestroyImage(image);
+        ++looks;
+        whole = shownThrough == 0;
+        partial += shownThrough != 0 && shownThrough != 162 * 191;
+    }
+    XSetWindowBackground(display, root, BlackPixel(display, DefaultScreen(display)));
+    XClearWindow(display, root);
+    XCloseDisplay(display);
+    ASSERT_TRUE(whole) << "the window was never drawn whole";
+    EXPECT_EQ(partial, 0) << "frames drawn in part, of " << looks << " looked at";
+    EXPECT_EQ(differingPixels(waitForIdlePicture(), idleWindowPicture()), 0);
+    program->stop(5s);
 }
 
 TEST_F(WindowsOnScreen, TheTitleStripDragsTheWindowWithTheLeftButtonOnly)

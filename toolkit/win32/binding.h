@@ -40,6 +40,10 @@ class ChildWindow {
     virtual void make() = 0;
     // A WM_COMMAND notification from this control.
     virtual void command(unsigned code) { (void)code; }
+    // Draws what the control shows onto its parent's device context `dc`,
+    // where the control lies; a control that draws nothing of its own there
+    // leaves it.
+    virtual void drawOnParent(HDC dc) const { (void)dc; }
 
     static ChildWindow *of(HWND hwnd);
 

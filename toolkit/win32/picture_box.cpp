@@ -121,6 +121,14 @@ void Win32PictureBox::release(LPARAM point)
         guarded(area->clicked);
 }
 
+void Win32PictureBox::drawOnParent(HDC dc) const
+{
+    const int s = window.scale();
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchBlt(dc, where.x * s, where.y * s, where.width * s, where.height * s, back.dc(), 0, 0, where.width,
+               where.height, SRCCOPY);
+}
+
 void Win32PictureBox::paint()
 {
     PAINTSTRUCT ps;

@@ -28,6 +28,7 @@ class Win32PictureBox final : public PictureBox, public ChildWindow {
     void setFocus() override { focusControl(window, *this); }
     bool hasFocus() const { return controlHasFocus(window, *this); }
     void make() override;
+    void drawOnParent(HDC dc) const override;
     HDC deviceContext() override { return back.dc(); }
     void repaint() override;
     void setGeometry(const Rect &where) override;

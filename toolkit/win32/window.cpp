@@ -14,7 +14,6 @@ namespace {
 
 const wchar_t *const kWindowClass = L"QuenbyWindow";
 const wchar_t *const kOwnerClass = L"QuenbyOwner";
-const wchar_t *const kNameProperty = L"QuenbyName";
 
 Win32Window *current = nullptr;
 
@@ -69,23 +68,6 @@ bool insideClient(HWND hwnd, LPARAM point)
     return PtInRect(&client, at) != FALSE;
 }
 
-void focusControl(Win32Window &window, ChildWindow &control)
-{
-    window.focusTarget() = &control;
-    if (IsWindowVisible(window.handle()))
-        window.giveFocus();
-}
-
-bool controlHasFocus(Win32Window &window, const ChildWindow &control)
-{
-    if (!IsWindowVisible(window.handle()))
-        return window.focusTarget() == &control;
-    const HWND focus = GetFocus();
-    if (control.hwnd)
-        return focus == control.hwnd;
-    return window.focusTarget() == &control && focus == window.handle();
-}
-
 Win32Window::Win32Window(const std::string &title, Artwork icon, int x, int y)
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -101,8 +83,7 @@ Win32Window::Win32Window(const std::string &title, Artwork icon, int x, int y)
     scaleFactor = wholeScaleFor(systemDpi());
     const int s = scaleFactor;
     hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, wideText::widen(title).c_str(),
-                           WS_POPUP | WS_CLIPCHILDREN | WS_MINIMIZEBOX, x * s, y * s, 0, 0, owner, nullptr,
-                           instance, this);
+                           WS_POPUP | WS_MINIMIZEBOX, x * s, y * s, 0, 0, owner, nullptr, instance, this);
     if (!hwnd)
         throw std::runtime_error("CreateWindowExW: " + std::to_string(GetLastError()));
     if (const int own = wholeScaleFor(dpiOfWindow(hwnd)); own != scaleFactor)
@@ -116,96 +97,12 @@ Win32Window::~Win32Window()
 {
     if (current == this)
         current = nullptr;
-    for (const auto &child : children)
-        if (child->hwnd)
-            RemovePropW(child->hwnd, kNameProperty);
+    forgetChildNames();
     DestroyWindow(hwnd);
     DestroyWindow(owner);
     for (HICON icon : icons)
         if (icon)
             DestroyIcon(icon);
-}
-
-HWND Win32Window::createChild(ChildWindow &child, const wchar_t *className, const std::wstring &text,
-                              DWORD style, DWORD exStyle)
-{
-    const int s = scaleFactor;
-    const Rect &where = child.where;
-    child.hwnd = CreateWindowExW(
-        exStyle, className, text.c_str(), style, where.x * s, where.y * s, where.width * s, where.height * s,
-        hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(child.id)), GetModuleHandleW(nullptr), nullptr);
-    if (!child.hwnd)
-        throw std::runtime_error("CreateWindowExW: " + std::to_string(GetLastError()));
-    SetWindowLongPtrW(child.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&child));
-    SendMessageW(child.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-    SetPropW(child.hwnd, kNameProperty,
-             reinterpret_cast<HANDLE>(
-                 static_cast<ULONG_PTR>(GlobalAddAtomW(wideText::widen(child.name).c_str()))));
-    if (child.raised)
-        SetWindowPos(child.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    return child.hwnd;
-}
-
-template <typename Control> Control &Win32Window::adopt(std::unique_ptr<Control> child)
-{
-    Control &made = *child;
-    made.id = nextControlId++;
-    children.push_back(std::move(child));
-    if (made.needed == Needed::AtOnce || keyboardControlsMade)
-        made.make();
-    return made;
-}
-
-void Win32Window::makeKeyboardControls()
-{
-    if (std::exchange(keyboardControlsMade, true))
-        return;
-    for (const auto &child : children)
-        if (!child->hwnd)
-            child->make();
-    if (IsWindowVisible(hwnd) && GetFocus() == hwnd)
-        giveFocus();
-}
-
-ChildWindow *Win32Window::childOf(HWND child) const
-{
-    for (const auto &made : children)
-        if (made->hwnd && made->hwnd == child)
-            return made.get();
-    return nullptr;
-}
-
-void Win32Window::giveFocus()
-{
-    SetFocus(target && target->hwnd ? target->hwnd : hwnd);
-}
-
-Button &Win32Window::addButton(const std::string &name, const std::string &caption, const Rect &where)
-{
-    return adopt(std::make_unique<Win32Button>(*this, name, caption, where));
-}
-
-TextField &Win32Window::addTextField(const std::string &name, std::string &bytes, const Rect &where)
-{
-    return adopt(std::make_unique<Win32TextField>(*this, name, bytes, where));
-}
-
-ListBox &Win32Window::addList(const std::string &name, const Rect &where)
-{
-    return adopt(std::make_unique<Win32ListBox>(*this, name, where));
-}
-
-PictureBox &Win32Window::addPicture(const std::string &name, Artwork picture, int x, int y)
-{
-    Picture shown = Picture::of(picture);
-    const Rect where{x, y, shown.size().width, shown.size().height};
-    return adopt(std::make_unique<Win32PictureBox>(*this, name, where, PictureFocus::None, std::move(shown)));
-}
-
-PictureBox &Win32Window::addPictureBox(const std::string &name, const Rect &where, PictureFocus focus)
-{
-    return adopt(
-        std::make_unique<Win32PictureBox>(*this, name, where, focus, Picture({where.width, where.height})));
 }
 
 Timer &Win32Window::addTimer(int intervalMs, Handler onTick)
@@ -321,6 +218,9 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
+    case WM_ERASEBKGND:
+        paintBackground(reinterpret_cast<HDC>(wParam));
+        return 1;
     case WM_SETCURSOR:
         // One shape over the whole client area, children included.
         if (LOWORD(lParam) == HTCLIENT) {

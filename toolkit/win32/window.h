@@ -67,6 +67,9 @@ class Win32Window final : public Window {
     template <typename Control> Control &adopt(std::unique_ptr<Control> child);
     // Our child whose window is `child`, if any.
     ChildWindow *childOf(HWND child) const;
+    void forgetChildNames();
+    // The window's background: the face colour, with every picture on it.
+    void paintBackground(HDC dc) const;
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void applyPointer() const;
     // Takes a new scale: the window keeps its logical size with its top left
