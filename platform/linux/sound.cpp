@@ -155,6 +155,7 @@ BOOL play(const Output &out, const fs::path &file, UINT flags)
 BOOL sndPlaySoundA(const char *name, UINT flags)
 {
     Device &dev = device();
+    std::optional<fs::path> file = name ? sound::findSound(name, sound::soundFolders()) : std::nullopt;
     std::unique_lock hold(dev.lock);
     if (name == nullptr) {
         // No name stops the sound that is playing, or the one waiting to.
@@ -163,7 +164,6 @@ BOOL sndPlaySoundA(const char *name, UINT flags)
             dev.out.sdl->ClearQueuedAudio(dev.out.device);
         return 0;
     }
-    std::optional<fs::path> file = sound::findSound(name, sound::soundFolders());
     if (!file) {
         hold.unlock();
         ringAlert();
