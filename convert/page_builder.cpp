@@ -1,6 +1,7 @@
 #include "convert/page_builder.h"
 
 #include "convert/failure.h"
+#include "convert/opened_name.h"
 #include "convert/text_ops.h"
 
 #include <new>
@@ -20,7 +21,7 @@ bool hasMapHeader(const WorkingState &state)
 
 std::string pagePathFor(const std::string &mapPath)
 {
-    return mapPath + ".html";
+    return openedPath(mapPath) + ".html";
 }
 
 namespace {

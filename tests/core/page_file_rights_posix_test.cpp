@@ -7,6 +7,7 @@
 #include "convert/page_file.h"
 #include "convert/system.h"
 #include "support/expect_text.h"
+#include "support/needed_tool.h"
 #include "support/scratch_folder.h"
 #include "umask_set.h"
 
@@ -257,9 +258,10 @@ TEST_F(PageFileRights, AFolderThatCannotBeWrittenGetsAMessageThatSaysOnlyWhatIsT
 
 TEST_F(PageFileRights, AReplacedPageKeepsItsAccessListAndAttributesAndANewOneTakesTheFolders)
 {
+    QUENBY_NEED_TOOLS({"setfacl", "acl"});
     write(dir / "probe", "");
     if (!run("setfacl -m u:" + std::to_string(otherUser) + ":rw- " + quotedForShell(dir / "probe")))
-        GTEST_SKIP() << "no setfacl, or no access control lists on this file system";
+        GTEST_SKIP() << "no access control lists on this file system";
     const std::string entry = "u:" + std::to_string(otherUser) + ":rw-";
     const UmaskSet mask(022);
     for (const bool unnamed : {true, false}) {
