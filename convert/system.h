@@ -3,7 +3,7 @@
 // per system (system_posix.cpp and replace_posix.cpp, or their Windows twins).
 #pragma once
 
-#include "convert/messages.h"
+#include "convert/error_reasons.h"
 
 #include <cstddef>
 #include <cstdint>
