@@ -2,7 +2,9 @@
 // moment the window is mapped, the screen where it lies is read again and
 // again, and until it shows the strip over frame 0 it shows only what lay
 // there before or an even colour, never a window drawn in part, such as the
-// panel beneath a blank title strip. Skipped where Xvfb is not installed.
+// panel beneath a blank title strip. Skipped where Xvfb is not installed
+// (failed under CI).
+#include "support/needed_tool.h"
 #include "support/window_picture.h"
 #include "support/x_server.h"
 
@@ -68,8 +70,7 @@ bool even(const QImage &image)
 
 TEST(FirstFrame, IsWholeTheFirstTimeItIsOnTheScreen)
 {
-    if (findProgram("Xvfb").empty())
-        GTEST_SKIP() << "Xvfb is not installed";
+    QUENBY_NEED_TOOLS({"Xvfb", "xvfb"});
     const QImage expected = idleWindowPicture();
     // A few starts: a frame drawn in part may come on some starts only.
     for (int start = 1; start <= 3; ++start) {
