@@ -5,6 +5,7 @@
 
 #include "toolkit/failure_boundary.h"
 #include "toolkit/toolkit.h"
+#include "toolkit/win32/accessible.h"
 
 #include <memory>
 #include <string>
@@ -44,6 +45,8 @@ class ChildWindow {
     // where the control lies; a control that draws nothing of its own there
     // leaves it.
     virtual void drawOnParent(HDC dc) const { (void)dc; }
+    // What the control tells assistive technology about itself.
+    virtual SpokenControl spokenControl() const;
 
     static ChildWindow *of(HWND hwnd);
 
@@ -56,6 +59,10 @@ class ChildWindow {
     int id = 0;
     // Put above every other child; one made later goes on top when it is made.
     bool raised = false;
+    // What the program named it for assistive technology.
+    Spoken spoken;
+    // The window procedure beneath the one that answers assistive technology.
+    WNDPROC beforeAccessible = nullptr;
 };
 
 // Keyboard focus for a control of `window`. Before the window is first shown

@@ -11,6 +11,7 @@ class Win32Button final : public Button, public ChildWindow {
   public:
     Win32Button(Win32Window &window, const std::string &name, const std::string &caption, const Rect &where);
     void setFocus() override { focusControl(window, *this); }
+    void setSpoken(const Spoken &told) override { spoken = told; }
     bool hasFocus() const { return controlHasFocus(window, *this); }
     void onClick(Handler handler) override { clicked = std::move(handler); }
     // Runs the handler as a click on the button does.
@@ -28,6 +29,7 @@ class Win32TextField final : public TextField, public ChildWindow {
   public:
     Win32TextField(Win32Window &window, const std::string &name, std::string &bytes, const Rect &where);
     void setFocus() override { focusControl(window, *this); }
+    void setSpoken(const Spoken &told) override { spoken = told; }
     bool hasFocus() const { return controlHasFocus(window, *this); }
     void refresh() override;
     void onClick(Handler handler) override { clicked = std::move(handler); }
@@ -48,6 +50,7 @@ class Win32ListBox final : public ListBox, public ChildWindow {
   public:
     Win32ListBox(Win32Window &window, const std::string &name, const Rect &where);
     void setFocus() override { focusControl(window, *this); }
+    void setSpoken(const Spoken &told) override { spoken = told; }
     bool hasFocus() const { return controlHasFocus(window, *this); }
     void append(const std::string &bytes) override;
     const std::vector<std::string> &kept() const { return entries; }

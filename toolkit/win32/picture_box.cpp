@@ -31,6 +31,9 @@ const wchar_t *pictureClass()
     return name;
 }
 
+// An assistive tool's press of the exposed hot area numbered in wParam.
+constexpr UINT kPressPart = WM_APP + 2;
+
 } // namespace
 
 bool Win32HotArea::contains(POINT point) const
@@ -78,6 +81,31 @@ void Win32PictureBox::raise()
     raised = true;
     if (hwnd)
         SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Win32PictureBox::addReadableText(const Rect &place, const std::string &words)
+{
+    texts.emplace_back(place, words);
+}
+
+std::vector<Win32HotArea *> Win32PictureBox::exposedAreas() const
+{
+    std::vector<Win32HotArea *> exposed;
+    for (const auto &area : hotAreas)
+        if (area->exposed)
+            exposed.push_back(area.get());
+    return exposed;
+}
+
+SpokenControl Win32PictureBox::spokenControl() const
+{
+    SpokenControl told = ChildWindow::spokenControl();
+    told.pressMessage = kPressPart;
+    for (const Win32HotArea *area : exposedAreas())
+        told.parts.push_back({SpokenPart::Kind::Button, area->spoken, area->where});
+    for (const auto &[place, words] : texts)
+        told.parts.push_back({SpokenPart::Kind::Text, {words, {}}, place});
+    return told;
 }
 
 HotArea &Win32PictureBox::addHotArea(const Rect &where)
@@ -166,6 +194,13 @@ LRESULT CALLBACK Win32PictureBox::boxProc(HWND hwnd, UINT message, WPARAM wParam
 LRESULT Win32PictureBox::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case kPressPart: {
+        // An assistive tool pressed an exposed area: what a click on it does.
+        const std::vector<Win32HotArea *> exposed = exposedAreas();
+        if (wParam < exposed.size() && exposed[wParam]->clicked)
+            guarded(exposed[wParam]->clicked);
+        return 0;
+    }
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT:

@@ -14,9 +14,16 @@ class Win32HotArea final : public HotArea {
     explicit Win32HotArea(const Rect &where) : where(where) {}
     void onClick(Handler handler) override { clicked = std::move(handler); }
     void onPointerMove(Handler handler) override { moved = std::move(handler); }
+    void exposeAsButton(const Spoken &told) override
+    {
+        spoken = told;
+        exposed = true;
+    }
     bool contains(POINT point) const;
 
     Rect where;
+    Spoken spoken;
+    bool exposed = false;
     Handler clicked;
     Handler moved;
 };
@@ -26,6 +33,9 @@ class Win32PictureBox final : public PictureBox, public ChildWindow {
     Win32PictureBox(Win32Window &window, const std::string &name, const Rect &where, PictureFocus focus,
                     Picture back);
     void setFocus() override { focusControl(window, *this); }
+    void setSpoken(const Spoken &told) override { spoken = told; }
+    void addReadableText(const Rect &where, const std::string &words) override;
+    SpokenControl spokenControl() const override;
     bool hasFocus() const { return controlHasFocus(window, *this); }
     void make() override;
     void drawOnParent(HDC dc) const override;
@@ -50,6 +60,9 @@ class Win32PictureBox final : public PictureBox, public ChildWindow {
     const PictureFocus focus;
     Picture back;
     std::vector<std::unique_ptr<Win32HotArea>> hotAreas;
+    std::vector<std::pair<Rect, std::string>> texts;
+    // The exposed hot areas, in the order they were added.
+    std::vector<Win32HotArea *> exposedAreas() const;
     Win32HotArea *pressedArea = nullptr;
     std::function<void(int)> pressed;
     Handler moved;

@@ -68,7 +68,7 @@ bool insideClient(HWND hwnd, LPARAM point)
     return PtInRect(&client, at) != FALSE;
 }
 
-Win32Window::Win32Window(const std::string &title, Artwork icon, int x, int y)
+Win32Window::Win32Window(const std::string &title, Artwork icon, int x, int y) : title(title)
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     icons[0] = loadIcon(icon, false);
@@ -242,8 +242,13 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
             SetFocus(target->hwnd);
         return 0;
     case WM_GETOBJECT:
-        // An assistive tool finds every control the keyboard reaches.
+        // An assistive tool finds every control the keyboard reaches, and the
+        // window's client area by the window's title, as the system's own
+        // account of the window names it.
         makeKeyboardControls();
+        if (asksForAccessibleObject(message, lParam))
+            if (const LRESULT answer = accessibleObjectFor({hwnd, {title, {}}, {}, scaleFactor, 0}, wParam))
+                return answer;
         break;
     case WM_DROPFILES: {
         // Only a modal loop of the system dispatches a drop here (the

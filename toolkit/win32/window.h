@@ -78,6 +78,7 @@ class Win32Window final : public Window {
     // The answers to the system's messages of a new DPI; false for others.
     bool handleDpiMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result);
 
+    const std::string title;
     HWND owner = nullptr;
     HWND hwnd = nullptr;
     std::vector<std::unique_ptr<ChildWindow>> children;

@@ -13,7 +13,22 @@ namespace {
 
 const wchar_t *const kNameProperty = L"QuenbyName";
 
+// Beneath each child's own procedures: its answer to assistive technology.
+LRESULT CALLBACK accessibleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const ChildWindow *child = ChildWindow::of(hwnd);
+    if (asksForAccessibleObject(message, lParam))
+        if (const LRESULT answer = accessibleObjectFor(child->spokenControl(), wParam))
+            return answer;
+    return CallWindowProcW(child->beforeAccessible, hwnd, message, wParam, lParam);
+}
+
 } // namespace
+
+SpokenControl ChildWindow::spokenControl() const
+{
+    return {hwnd, spoken, {}, window.scale(), 0};
+}
 
 void focusControl(Win32Window &window, ChildWindow &control)
 {
@@ -43,6 +58,7 @@ HWND Win32Window::createChild(ChildWindow &child, const wchar_t *className, cons
     if (!child.hwnd)
         throw std::runtime_error("CreateWindowExW: " + std::to_string(GetLastError()));
     SetWindowLongPtrW(child.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&child));
+    child.beforeAccessible = subclass(child.hwnd, accessibleProc);
     SendMessageW(child.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     SetPropW(child.hwnd, kNameProperty,
              reinterpret_cast<HANDLE>(
