@@ -3,6 +3,7 @@
 // elsewhere, the replaced file's owner, bits and extended attributes, and one rename.
 #include "convert/system.h"
 #include "convert/temporary_name.h"
+#include "convert/write_pieces_posix.h"
 
 #include <algorithm>
 #include <atomic>
@@ -114,20 +115,6 @@ class FileSizeSignalIgnored {
     struct sigaction previous {};
 };
 
-bool writeAll(int fd, const std::string &bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // A descriptor closed when it goes.
 struct Descriptor {
     int fd;
@@ -219,14 +206,14 @@ bool carryAttributes(int fd, const std::string &from)
 // Owner and group go first, since a change of owner clears permission bits,
 // and the bits before the access control list, which holds the group's bits.
 // A new file keeps the bits it was made with.
-bool fillAndFlush(int fd, const std::string &bytes, const Keep &keep)
+bool fillAndFlush(int fd, Pieces bytes, const Keep &keep)
 {
     if (keep.replacing) {
         keepOwner(fd, keep);
         if (::fchmod(fd, keep.mode) != 0 || !carryAttributes(fd, keep.path))
             return false;
     }
-    return writeAll(fd, bytes) && ::fdatasync(fd) == 0;
+    return writePieces(fd, bytes) && ::fdatasync(fd) == 0;
 }
 
 // The bits a temporary file is made with. A new page is made as any new file,
@@ -242,8 +229,8 @@ enum class Unnamed { written, failed, unsupported };
 // The file without a name, which nothing can leave behind: it gets its name
 // only once it is whole. Unsupported where the file system has no such files
 // or they cannot be given a name.
-Unnamed writeUnnamed(const std::string &target, const std::string &bytes, const Keep &keep,
-                     NamedTemporary &temporary, int &error)
+Unnamed writeUnnamed(const std::string &target, Pieces bytes, const Keep &keep, NamedTemporary &temporary,
+                     int &error)
 {
     const std::string folder = folderPathOf(target);
     const Descriptor file{
@@ -281,7 +268,7 @@ Unnamed writeUnnamed(const std::string &target, const std::string &bytes, const 
     return Unnamed::written;
 }
 
-Result<ReplaceStep> writeNamed(const std::string &target, const std::string &bytes, const Keep &keep,
+Result<ReplaceStep> writeNamed(const std::string &target, Pieces bytes, const Keep &keep,
                                NamedTemporary &temporary)
 {
     int fd = -1;
@@ -315,7 +302,7 @@ void allowUnnamedTemporaryFiles(bool allowed)
     unnamedAllowed = allowed;
 }
 
-Result<ReplaceStep> replaceFile(const std::string &target, const std::string &bytes)
+Result<ReplaceStep> replaceFile(const std::string &target, Pieces bytes)
 {
     struct stat existing {};
     Keep keep;
