@@ -45,7 +45,7 @@ class Form1 : private quenby::ChainHost {
     static void setIntakeKeepGoing(intake::KeepGoing keepGoing);
 
     // Unloads the window; its unload handler ends the program.
-    [[noreturn]] void exitAction(int status = toolkit::EXIT_OK);
+    [[noreturn]] void exitAction();
 
     const std::string &commandLine() const { return commandLineText; }
     toolkit::Window &window() { return *form; }
@@ -77,10 +77,8 @@ class Form1 : private quenby::ChainHost {
     void stateRead() override;
     bool showsPreview() const override;
     void previewLine(std::string line) override;
-    void headerRefused() override;
 
     std::string commandLineText;
-    int exitStatus = toolkit::EXIT_OK;
     bool loaded = false;
     bool intakeStarted = false;
 };

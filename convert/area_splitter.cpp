@@ -1,7 +1,6 @@
 #include "convert/area_splitter.h"
 
 #include "convert/failure.h"
-#include "convert/messages.h"
 #include "convert/text_ops.h"
 
 #include <new>
@@ -33,7 +32,9 @@ void splitSlots(WorkingState &state, const std::string &path)
         const Pos third = findFrom(line, second + 1, separator);
         // A missing separator would make a field's length negative.
         if (first == 0 || second == 0 || third == 0)
-            throw Failure(msg::tooFewSpaces(path, state.slotLineNumbers[k] + 1, std::string(line.view())));
+            throw Failure(
+                FailureKind::tooFewSpaces,
+                {.path = path, .text = std::string(line.view()), .line = state.slotLineNumbers[k] + 1});
         state.areaHref[k] = cutFrom(line, substring(line, first + 1, second - first - 1));
         state.areaFrom[k] = cutFrom(line, substring(line, second + 1, third - second - 1));
         state.areaTo[k] = cutFrom(line, substringToEnd(line, third + 1));
@@ -47,7 +48,7 @@ void splitAreas(WorkingState &state, const std::string &path)
     try {
         splitSlots(state, path);
     } catch (const std::bad_alloc &) {
-        throw Failure(msg::outOfMemory(path));
+        throw Failure(FailureKind::outOfMemory, {.path = path});
     }
 }
 

@@ -1,7 +1,6 @@
 #include "convert/map_reader.h"
 
 #include "convert/failure.h"
-#include "convert/messages.h"
 #include "convert/system.h"
 
 #include <algorithm>
@@ -104,7 +103,7 @@ void readLines(MapSource &source, const std::string &path, WorkingState &state)
     }
     const std::string_view start(file.data(), std::min<std::size_t>(file.size(), 4));
     if (looksLikeUtf16(start))
-        throw Failure(msg::mapIsUtf16(path));
+        throw Failure(FailureKind::mapIsUtf16, {.path = path});
     std::size_t at = start.starts_with(UTF8_MARK) ? UTF8_MARK.size() : 0;
 
     std::vector<LineSpan> lines;
@@ -113,7 +112,7 @@ void readLines(MapSource &source, const std::string &path, WorkingState &state)
     while (at < file.size() || readMore()) {
         // Named as soon as the 102nd line begins: its bytes need not be read.
         if (lines.size() >= MAP_LINE_COUNT)
-            throw Failure(msg::tooManyLines(path, MAP_LINE_COUNT));
+            throw Failure(FailureKind::tooManyLines, {.path = path, .limit = MAP_LINE_COUNT});
         // LF ends a line, and so does the end of the file.
         std::size_t scanned = at;
         const char *lf = nullptr;
@@ -130,7 +129,8 @@ void readLines(MapSource &source, const std::string &path, WorkingState &state)
         const int lineIndex = static_cast<int>(lines.size());
         if (line.length > 0 && file.data()[at] == 'r') {
             if (stagedCount >= STAGING_SLOT_COUNT)
-                throw Failure(msg::tooManyRectangles(path, lineIndex + 1, STAGING_SLOT_COUNT));
+                throw Failure(FailureKind::tooManyRectangles,
+                              {.path = path, .line = lineIndex + 1, .limit = STAGING_SLOT_COUNT});
             staged[static_cast<std::size_t>(stagedCount++)] = lineIndex;
         }
         lines.push_back(line);
@@ -149,7 +149,7 @@ void readLines(MapSource &source, const std::string &path, WorkingState &state)
     }
     // Only the end of the file ends the map, so a page never lacks its last lines.
     if (error != 0)
-        throw Failure(msg::cannotReadMap(path, error));
+        throw Failure(FailureKind::cannotReadMap, {.path = path, .error = error});
 }
 
 class FileSource : public MapSource {
@@ -175,7 +175,7 @@ void readMapFrom(MapSource &source, const std::string &path, WorkingState &state
     try {
         readLines(source, path, state);
     } catch (const std::bad_alloc &) {
-        throw Failure(msg::outOfMemory(path));
+        throw Failure(FailureKind::outOfMemory, {.path = path});
     }
 }
 
@@ -187,11 +187,11 @@ void readMapFile(const std::string &path, WorkingState &state)
     case Opened::ok:
         break;
     case Opened::folder:
-        throw Failure(msg::mapIsAFolder(path));
+        throw Failure(FailureKind::mapIsAFolder, {.path = path});
     case Opened::notRegular:
-        throw Failure(msg::notARegularFile(path));
+        throw Failure(FailureKind::mapNotARegularFile, {.path = path});
     case Opened::failed:
-        throw Failure(msg::cannotOpenMap(path, opened.error));
+        throw Failure(FailureKind::cannotOpenMap, {.path = path, .error = opened.error});
     }
     FileSource source(std::move(opened.value.file));
     readMapFrom(source, path, state);

@@ -1,7 +1,7 @@
 #include "convert/page_builder.h"
 
 #include "convert/failure.h"
-#include "convert/messages.h"
+#include "convert/opened_name.h"
 #include "convert/text_ops.h"
 
 #include <new>
@@ -35,11 +35,11 @@ Page pageOf(const WorkingState &state, const std::string &mapPath)
     const Pos p1 = findFrom(pictureLine, 1, '\'');
     const Pos p2 = findFrom(pictureLine, p1 + 1, '\'');
     if (p1 == 0 || p2 == 0)
-        throw Failure(msg::noPictureName(mapPath));
+        throw Failure(FailureKind::noPictureName, {.path = mapPath});
     const std::string_view picName = substring(pictureLine, p1 + 1, p2 - p1 - 1);
     const Pos p3 = findFrom(picName, 1, '.');
     if (p3 == 0)
-        throw Failure(msg::noPictureExtension(mapPath, std::string(picName)));
+        throw Failure(FailureKind::noPictureExtension, {.path = mapPath, .text = std::string(picName)});
     const std::string_view picBase = picName.substr(0, static_cast<std::size_t>(p3 - 1));
 
     Page page;
@@ -70,7 +70,7 @@ bool hasMapHeader(const WorkingState &state)
 
 std::string pagePathFor(const std::string &mapPath)
 {
-    return mapPath + ".html";
+    return openedPath(mapPath) + ".html";
 }
 
 std::string Page::text() const
@@ -83,7 +83,7 @@ Page buildPage(const WorkingState &state, const std::string &mapPath)
     try {
         return pageOf(state, mapPath);
     } catch (const std::bad_alloc &) {
-        throw Failure(msg::outOfMemory(mapPath));
+        throw Failure(FailureKind::outOfMemory, {.path = mapPath});
     }
 }
 

@@ -1,19 +1,18 @@
 // Replacing a file on a POSIX system: a temporary file without a name where
 // the file system has them, a named one that the ending signals remove
-// elsewhere, the replaced file's owner, bits and extended attributes, and one rename.
+// elsewhere, what the page keeps of the file it replaces, one rename, and the
+// flushes that make it last.
+#include "convert/replaced_file.h"
 #include "convert/system.h"
 #include "convert/temporary_name.h"
 #include "convert/write_pieces_posix.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <iterator>
-#include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace quenby::sys {
@@ -125,103 +124,35 @@ struct Descriptor {
     }
 };
 
-// What the new page is to carry over from the page it replaces.
-struct Keep {
-    bool replacing = false;
-    std::string path; // the page it replaces
-    uid_t owner = 0;
-    gid_t group = 0;
-    mode_t mode = 0;
-};
-
-// Where the page may not be given back to its owner, it keeps at least its
-// group, or becomes the writer's own as a new file would.
-bool keepOwner(int fd, const Keep &keep)
-{
-    return ::fchown(fd, keep.owner, keep.group) == 0 || ::fchown(fd, static_cast<uid_t>(-1), keep.group) == 0;
-}
-
-// The bytes a call of the listxattr or getxattr kind gives, asked again while
-// they grow; false with errno set when there are none to give.
-template <typename Call> bool attributeBytes(std::string &bytes, Call call)
-{
-    for (;;) {
-        const ssize_t size = call(nullptr, 0);
-        if (size < 0)
-            return false;
-        bytes.resize(static_cast<std::size_t>(size));
-        const ssize_t got = call(bytes.data(), bytes.size());
-        if (got >= 0) {
-            bytes.resize(static_cast<std::size_t>(got));
-            return true;
-        }
-        if (errno != ERANGE)
-            return false;
-    }
-}
-
-// An attribute that cannot be set here, for want of support or of rights
-// (security.* for anyone but root), is left out, as a copy would leave it out.
-bool leftOut(int error)
-{
-    return error == ENOTSUP || error == EOPNOTSUPP || error == EPERM || error == EACCES;
-}
-
-constexpr const char *accessList = "system.posix_acl_access";
-
-// The replaced page's extended attributes, its access control list among
-// them, go over to the new one, which then has the same list, not one its
-// folder would give a new file. A file capability never goes over, as no
-// setuid bit does. False, with errno set, where an attribute that the file
-// system takes could not be set.
-bool carryAttributes(int fd, const std::string &from)
-{
-    const Descriptor old{::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY)};
-    std::string names;
-    const bool listed = attributeBytes(names, [&](char *into, std::size_t size) {
-        return old.fd >= 0 ? ::flistxattr(old.fd, into, size) : ::llistxattr(from.c_str(), into, size);
-    });
-    if (!listed)
-        return true;
-    bool hadList = false;
-    for (std::size_t at = 0, end = 0; at < names.size(); at = end + 1) {
-        end = std::min(names.find('\0', at), names.size());
-        const std::string name = names.substr(at, end - at);
-        if (name == "security.capability")
-            continue;
-        hadList = hadList || name == accessList;
-        std::string value;
-        const bool read = attributeBytes(value, [&](char *into, std::size_t size) {
-            return old.fd >= 0 ? ::fgetxattr(old.fd, name.c_str(), into, size)
-                               : ::lgetxattr(from.c_str(), name.c_str(), into, size);
-        });
-        if (read && ::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0 && !leftOut(errno))
-            return false;
-    }
-    if (!hadList && ::fremovexattr(fd, accessList) != 0 && errno != ENODATA && !leftOut(errno))
-        return false;
-    return true;
-}
-
-// Owner and group go first, since a change of owner clears permission bits,
-// and the bits before the access control list, which holds the group's bits.
 // A new file keeps the bits it was made with.
-bool fillAndFlush(int fd, Pieces bytes, const Keep &keep)
+bool fillAndFlush(int fd, Pieces bytes, const ReplacedFile &keep)
 {
-    if (keep.replacing) {
-        keepOwner(fd, keep);
-        if (::fchmod(fd, keep.mode) != 0 || !carryAttributes(fd, keep.path))
-            return false;
-    }
+    if (keep.replacing() && !keep.keptOn(fd))
+        return false;
     return writePieces(fd, bytes) && ::fdatasync(fd) == 0;
+}
+
+// The folder's entry for the page is flushed too once it has its name, so
+// that a page reported written is there after a power cut, not only its
+// bytes. A file system that cannot flush a folder has nothing more to give,
+// and a folder the user may not read cannot be opened to be flushed. False,
+// with `error` set, where the flush failed.
+bool flushed(const std::string &folder, int &error)
+{
+    const Descriptor opened{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (opened.fd < 0 || ::fsync(opened.fd) == 0 || errno == EINVAL || errno == ENOTSUP ||
+        errno == EOPNOTSUPP)
+        return true;
+    error = errno;
+    return false;
 }
 
 // The bits a temporary file is made with. A new page is made as any new file,
 // so that the umask or the folder's default access control list decides; one
 // that replaces another is the owner's alone until it has the replaced page's bits.
-mode_t creationMode(const Keep &keep)
+mode_t creationMode(const ReplacedFile &keep)
 {
-    return keep.replacing ? 0600 : 0666;
+    return keep.replacing() ? 0600 : 0666;
 }
 
 enum class Unnamed { written, failed, unsupported };
@@ -229,8 +160,8 @@ enum class Unnamed { written, failed, unsupported };
 // The file without a name, which nothing can leave behind: it gets its name
 // only once it is whole. Unsupported where the file system has no such files
 // or they cannot be given a name.
-Unnamed writeUnnamed(const std::string &target, Pieces bytes, const Keep &keep, NamedTemporary &temporary,
-                     int &error)
+Unnamed writeUnnamed(const std::string &target, Pieces bytes, const ReplacedFile &keep,
+                     NamedTemporary &temporary, int &error)
 {
     const std::string folder = folderPathOf(target);
     const Descriptor file{
@@ -249,8 +180,8 @@ Unnamed writeUnnamed(const std::string &target, Pieces bytes, const Keep &keep, 
     };
     // A new file takes its own name at once; one that replaces another needs a
     // name of its own first, since a link never replaces what stands there.
-    if (!keep.replacing && linkTo(target))
-        return Unnamed::written;
+    if (!keep.replacing() && linkTo(target))
+        return flushed(folder, error) ? Unnamed::written : Unnamed::failed;
     const std::string name = onAFreeName(target, [&](const std::string &candidate) {
         temporary.expect(candidate);
         return linkTo(candidate);
@@ -265,10 +196,10 @@ Unnamed writeUnnamed(const std::string &target, Pieces bytes, const Keep &keep, 
         return Unnamed::failed;
     }
     temporary.forget();
-    return Unnamed::written;
+    return flushed(folder, error) ? Unnamed::written : Unnamed::failed;
 }
 
-Result<ReplaceStep> writeNamed(const std::string &target, Pieces bytes, const Keep &keep,
+Result<ReplaceStep> writeNamed(const std::string &target, Pieces bytes, const ReplacedFile &keep,
                                NamedTemporary &temporary)
 {
     int fd = -1;
@@ -292,6 +223,9 @@ Result<ReplaceStep> writeNamed(const std::string &target, Pieces bytes, const Ke
         return {ReplaceStep::file, error == 0 ? EIO : error};
     }
     temporary.forget();
+    int error = 0;
+    if (!flushed(folderPathOf(target), error))
+        return {ReplaceStep::file, error};
     return {};
 }
 
@@ -304,19 +238,17 @@ void allowUnnamedTemporaryFiles(bool allowed)
 
 Result<ReplaceStep> replaceFile(const std::string &target, Pieces bytes)
 {
-    struct stat existing {};
-    Keep keep;
-    keep.replacing = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
-    keep.path = target;
-    keep.owner = existing.st_uid;
-    keep.group = existing.st_gid;
-    keep.mode = existing.st_mode & 0777;
+    // What the page keeps is read from the very file whose rights are
+    // checked, and the page's links were followed before: a link put at the
+    // name since is replaced as it stands, and lends the page nothing of the
+    // file it points at.
+    const ReplacedFile keep(target);
     // A page its user may not write is kept, as a shell's redirection or an
     // editor would keep it. A page without any write bit is a "keep this" that
     // binds root too, who may write any file, as the read-only attribute does elsewhere.
-    if (keep.replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-        return {ReplaceStep::file, errno};
-    if (keep.replacing && (keep.mode & 0222) == 0)
+    if (keep.replacing() && keep.writeRefusal() != 0)
+        return {ReplaceStep::file, keep.writeRefusal()};
+    if (keep.replacing() && (keep.mode() & 0222) == 0)
         return {ReplaceStep::file, EACCES};
 
     const FileSizeSignalIgnored sizeLimitIsAnError;

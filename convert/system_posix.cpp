@@ -1,15 +1,10 @@
 // The core's system calls on a POSIX system: paths are bytes as they stand.
 #include "convert/system.h"
-#include "util/utf8.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <fcntl.h>
-#include <iconv.h>
-#include <langinfo.h>
-#include <locale.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -186,41 +181,6 @@ Result<Link> linkAt(const std::string &path)
     target.resize(static_cast<std::size_t>(length));
     result.value.followable = mayFollow(linkInfo, folderInfo);
     return result;
-}
-
-std::string asMessageText(const std::string &bytes)
-{
-    bool isUtf8 = true;
-    for (std::size_t at = 0, length = 0; isUtf8 && at < bytes.size(); at += length)
-        isUtf8 = (length = utf8::characterLength(bytes, at)) != 0;
-    // A byte from 0x80 to 0x9F is a control to an 8-bit terminal, whatever
-    // the locale reads it as (Latin-1 reads a C1 control, KOI8-R a letter):
-    // such bytes are shown as bytes, never handed on.
-    const auto c1 = [](char byte) {
-        return static_cast<unsigned char>(byte) >= 0x80 && static_cast<unsigned char>(byte) <= 0x9F;
-    };
-    if (isUtf8 || std::any_of(bytes.begin(), bytes.end(), c1))
-        return bytes;
-    // A locale object of its own: the program's global locale is left as it is.
-    const locale_t locale = ::newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
-    if (locale == static_cast<locale_t>(nullptr))
-        return bytes;
-    const iconv_t conversion = ::iconv_open("UTF-8", ::nl_langinfo_l(CODESET, locale));
-    ::freelocale(locale);
-    if (conversion == reinterpret_cast<iconv_t>(-1))
-        return bytes;
-    std::string text(bytes.size() * 4, '\0');
-    auto *in = const_cast<char *>(bytes.data());
-    std::size_t inLeft = bytes.size();
-    char *out = text.data();
-    std::size_t outLeft = text.size();
-    // Bytes that are not the locale's text either stay bytes, shown as such.
-    const bool whole = ::iconv(conversion, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
-    ::iconv_close(conversion);
-    if (!whole || inLeft != 0)
-        return bytes;
-    text.resize(text.size() - outLeft);
-    return text;
 }
 
 bool isAbsolute(const std::string &path)

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -210,14 +212,18 @@ TEST_F(Sound, SyncPlayReturnsOnceEverySampleHasBeenPlayed)
 
 TEST_F(Sound, AsyncPlayReturnsWhileTheSoundPlaysAndTheNextSoundCutsIt)
 {
-    const Pcm longer = pattern(2 * kRate, +1);
+    // Far longer than any stall of a busy machine, so that the second sound
+    // always finds it still playing.
+    const Pcm longer = pattern(30 * kRate, +1);
     const Pcm shorter = pattern(kRate / 4, -1);
     const fs::path first = writeDeviceWav(scratch.path / "first.wav", longer);
     const fs::path second = writeDeviceWav(scratch.path / "second.wav", shorter);
 
     ASSERT_EQ(sndPlaySoundA(first.c_str(), SND_ASYNC), 1);
-    EXPECT_LT(playedSince(start).size(), longer.size()) << "returned after the sound had ended";
-    ASSERT_TRUE(eventually([&] { return !playedSince(start).empty(); })) << "the first sound never started";
+    // It goes on playing after the call returned: the device takes more of it.
+    const std::size_t playedAtReturn = playedSince(start).size();
+    ASSERT_TRUE(eventually([&] { return playedSince(start).size() > playedAtReturn; }))
+        << "nothing more was played after the call returned";
 
     ASSERT_EQ(sndPlaySoundA(second.c_str(), SND_SYNC), 1);
     const Pcm played = playedSince(start);
@@ -229,15 +235,37 @@ TEST_F(Sound, AsyncPlayReturnsWhileTheSoundPlaysAndTheNextSoundCutsIt)
         << "after the cut";
 }
 
+TEST_F(Sound, TheDeviceTakesTheFormatOfTheFirstSound)
+{
+    // The device's output file appears when the device opens.
+    if (std::error_code error; fs::exists(outputFile(), error))
+        GTEST_SKIP() << "the device is open already, in an earlier test's format";
+    // A tenth of a second of 16-bit stereo at half the rate of the program's
+    // own sounds: the samples reach the device as they stand, not converted.
+    const Pcm frames = pattern(2 * (kRate / 20), +1);
+    std::string data;
+    for (std::int16_t sample : frames)
+        putLittleEndian(data, static_cast<std::uint16_t>(sample), 2);
+    writeWav(scratch.path / "stereo.wav", data, kRate / 2, 2, 16);
+
+    EXPECT_EQ(sndPlaySoundA((scratch.path / "stereo.wav").c_str(), SND_SYNC), 1);
+    EXPECT_TRUE(samePcm(playedSince(start), frames));
+}
+
 TEST_F(Sound, ConvertsOtherFormatsToTheDevicesOwn)
 {
+    // The device takes its format from the first sound, as the program's own
+    // give it; a sound in another format after it is converted to that one.
+    const fs::path own = writeDeviceWav(scratch.path / "own.wav", pattern(kRate / 20, +1));
+    ASSERT_EQ(sndPlaySoundA(own.c_str(), SND_SYNC), 1);
+    const std::uintmax_t offset = outputSize();
     // Half a second of a steady level, 8-bit stereo at half the device's rate:
     // unsigned 192 is a quarter of full scale above the middle.
     const int frames = kRate / 4;
     writeWav(scratch.path / "other.wav", std::string(2 * frames, static_cast<char>(192)), kRate / 2, 2, 8);
 
     EXPECT_EQ(sndPlaySoundA((scratch.path / "other.wav").c_str(), SND_SYNC), 1);
-    const Pcm played = playedSince(start);
+    const Pcm played = playedSince(offset);
     EXPECT_NEAR(static_cast<double>(played.size()), 2.0 * frames, 0.02 * frames) << "not resampled";
     ASSERT_FALSE(played.empty());
     EXPECT_NEAR(played[played.size() / 2], 16384, 200) << "level not kept";
@@ -331,15 +359,27 @@ TEST(NoAudioDevice, EveryCallReturnsAtOnceWithZero)
     if (!driverIs(kNoSuchDriver))
         GTEST_SKIP() << "needs SDL_AUDIODRIVER=" << kNoSuchDriver;
     const ScratchFolder scratch("no-device");
-    const fs::path file = writeDeviceWav(scratch.path / "long.wav", pattern(4 * kRate, +1));
+    // Longer than the wait below: a call that played it could not end in time.
+    const fs::path file = writeDeviceWav(scratch.path / "long.wav", pattern(60 * kRate, +1));
 
-    const auto before = std::chrono::steady_clock::now();
-    EXPECT_EQ(sndPlaySoundA(file.c_str(), SND_SYNC), 0);
-    EXPECT_EQ(sndPlaySoundA(file.c_str(), SND_ASYNC), 0);
-    EXPECT_EQ(sndPlaySoundA("quenby-no-such-sound.wav", SND_SYNC), 0);
-    // Playing the four-second sound would take all of it; half is a margin no
-    // busy machine comes near.
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
+    // The calls run on a thread of their own, so that one that played the
+    // sound fails the wait rather than holding the test; the thread is left
+    // to the process's end then.
+    struct Results {
+        std::atomic<bool> done{false};
+        int sync = -1, async = -1, unknown = -1;
+    };
+    const auto results = std::make_shared<Results>();
+    std::thread([results, file] {
+        results->sync = sndPlaySoundA(file.c_str(), SND_SYNC);
+        results->async = sndPlaySoundA(file.c_str(), SND_ASYNC);
+        results->unknown = sndPlaySoundA("quenby-no-such-sound.wav", SND_SYNC);
+        results->done = true;
+    }).detach();
+    ASSERT_TRUE(eventually([&] { return results->done.load(); })) << "a call waited for a sound";
+    EXPECT_EQ(results->sync, 0);
+    EXPECT_EQ(results->async, 0);
+    EXPECT_EQ(results->unknown, 0);
 }
 
 } // namespace

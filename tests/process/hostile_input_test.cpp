@@ -308,15 +308,13 @@ TEST(HostileInput, RefusedWithAClearMessageAndTheEarlierPageKept)
     // A line that fits is held once: the page is written from it in pieces,
     // with no copy of the line that could run out of memory later on.
     const std::size_t fittingLink = std::size_t{300} << 20;
-    cases.push_back({"a link of 300 MB under a limit of 1 GB", "huge.map",
-                     [&](auto &f) {
-                         writeSparse(f / "huge.map", "#\n'p.gif'\nrect ", fittingLink, " 0,0 1,1\n");
-                     },
-                     0, "",
-                     "<html>\r\n<img src=p.gif usemap=#p border=0 alt=p>\r\n\r\n<MAP NAME=p>\r\n"
-                     "<AREA SHAPE=rect COORDS=0,0,1,1 href=" +
-                         std::string(fittingLink, '\0') + ">\r\n</map>\r\n",
-                     true, memoryLimit});
+    cases.push_back(
+        {"a link of 300 MB under a limit of 1 GB", "huge.map",
+         [&](auto &f) { writeSparse(f / "huge.map", "#\n'p.gif'\nrect ", fittingLink, " 0,0 1,1\n"); }, 0, "",
+         "<html>\r\n<img src=p.gif usemap=#p border=0 alt=p>\r\n\r\n<MAP NAME=p>\r\n"
+         "<AREA SHAPE=rect COORDS=0,0,1,1 href=" +
+             std::string(fittingLink, '\0') + ">\r\n</map>\r\n",
+         true, memoryLimit});
 #else
     std::cout << "[   NOTE   ] the rows that run out of memory are left out under AddressSanitizer, "
                  "which needs more address space than they allow\n";
@@ -354,6 +352,14 @@ TEST(HostileInput, ConvertedWholeWhateverTheBytesOrTheName)
          [](auto &f) { writeFile(f / "bad\xff\xfe name.map", goodMap); }, 0, "", goodPage},
         {"a path with spaces, quotes and Japanese characters", "写真 の 'フォルダ'/\"地図\" 1.map",
          [](auto &f) { writeFile(f / "写真 の 'フォルダ'" / "\"地図\" 1.map", goodMap); }, 0, "", goodPage},
+        // Names are bytes here: the dot and the space Windows would drop are
+        // part of this file's name, and of its page's.
+        {"a name that ends in a dot and a space", "photo.map. ",
+         [](auto &f) {
+             writeFile(f / "photo.map. ", goodMap);
+             writeFile(f / "photo.map", "not the map that was named\n");
+         },
+         0, "", goodPage},
     };
     for (const auto &c : cases) {
         TempFolder folder;
