@@ -141,11 +141,33 @@ struct Descriptor {
 // What the new page is to carry over from the page it replaces.
 struct Keep {
     bool replacing = false;
-    std::string path; // the page it replaces
+    int from = -1;         // the page it replaces, opened without following a link
+    bool readable = false; // opened for reading, not only to be looked at
     uid_t owner = 0;
     gid_t group = 0;
     mode_t mode = 0;
 };
+
+// The file that stands at `path` itself, a link not followed: for reading
+// where the user may read it, otherwise only to be looked at; -1 where
+// nothing stands there.
+int openReplaced(const std::string &path, bool &readable)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    readable = fd >= 0;
+    return readable ? fd : ::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Whether the user may write the file behind `fd`; a system without the
+// call on a descriptor is asked about the path.
+bool mayWrite(int fd, const std::string &path)
+{
+    if (::faccessat(fd, "", W_OK, AT_EACCESS | AT_EMPTY_PATH) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
 
 // Where the page may not be given back to its owner, it keeps at least its
 // group, or becomes the writer's own as a new file would.
@@ -187,12 +209,13 @@ constexpr const char *accessList = "system.posix_acl_access";
 // folder would give a new file. A file capability never goes over, as no
 // setuid bit does. False, with errno set, where an attribute that the file
 // system takes could not be set.
-bool carryAttributes(int fd, const std::string &from)
+bool carryAttributes(int fd, const Keep &keep)
 {
-    const Descriptor old{::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY)};
+    // A file opened only to be looked at is read through its descriptor's name.
+    const std::string from = "/proc/self/fd/" + std::to_string(keep.from);
     std::string names;
     const bool listed = attributeBytes(names, [&](char *into, std::size_t size) {
-        return old.fd >= 0 ? ::flistxattr(old.fd, into, size) : ::llistxattr(from.c_str(), into, size);
+        return keep.readable ? ::flistxattr(keep.from, into, size) : ::listxattr(from.c_str(), into, size);
     });
     if (!listed)
         return true;
@@ -205,8 +228,8 @@ bool carryAttributes(int fd, const std::string &from)
         hadList = hadList || name == accessList;
         std::string value;
         const bool read = attributeBytes(value, [&](char *into, std::size_t size) {
-            return old.fd >= 0 ? ::fgetxattr(old.fd, name.c_str(), into, size)
-                               : ::lgetxattr(from.c_str(), name.c_str(), into, size);
+            return keep.readable ? ::fgetxattr(keep.from, name.c_str(), into, size)
+                                 : ::getxattr(from.c_str(), name.c_str(), into, size);
         });
         if (read && ::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0 && !leftOut(errno))
             return false;
@@ -223,10 +246,25 @@ bool fillAndFlush(int fd, const std::string &bytes, const Keep &keep)
 {
     if (keep.replacing) {
         keepOwner(fd, keep);
-        if (::fchmod(fd, keep.mode) != 0 || !carryAttributes(fd, keep.path))
+        if (::fchmod(fd, keep.mode) != 0 || !carryAttributes(fd, keep))
             return false;
     }
     return writeAll(fd, bytes) && ::fdatasync(fd) == 0;
+}
+
+// The folder's entry for the page is flushed too once it has its name, so
+// that a page reported written is there after a power cut, not only its
+// bytes. A file system that cannot flush a folder has nothing more to give,
+// and a folder the user may not read cannot be opened to be flushed. False,
+// with `error` set, where the flush failed.
+bool flushed(const std::string &folder, int &error)
+{
+    const Descriptor opened{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (opened.fd < 0 || ::fsync(opened.fd) == 0 || errno == EINVAL || errno == ENOTSUP ||
+        errno == EOPNOTSUPP)
+        return true;
+    error = errno;
+    return false;
 }
 
 // The bits a temporary file is made with. A new page is made as any new file,
@@ -263,7 +301,7 @@ Unnamed writeUnnamed(const std::string &target, const std::string &bytes, const 
     // A new file takes its own name at once; one that replaces another needs a
     // name of its own first, since a link never replaces what stands there.
     if (!keep.replacing && linkTo(target))
-        return Unnamed::written;
+        return flushed(folder, error) ? Unnamed::written : Unnamed::failed;
     const std::string name = onAFreeName(target, [&](const std::string &candidate) {
         temporary.expect(candidate);
         return linkTo(candidate);
@@ -278,7 +316,7 @@ Unnamed writeUnnamed(const std::string &target, const std::string &bytes, const 
         return Unnamed::failed;
     }
     temporary.forget();
-    return Unnamed::written;
+    return flushed(folder, error) ? Unnamed::written : Unnamed::failed;
 }
 
 Result<ReplaceStep> writeNamed(const std::string &target, const std::string &bytes, const Keep &keep,
@@ -305,6 +343,9 @@ Result<ReplaceStep> writeNamed(const std::string &target, const std::string &byt
         return {ReplaceStep::file, error == 0 ? EIO : error};
     }
     temporary.forget();
+    int error = 0;
+    if (!flushed(folderPathOf(target), error))
+        return {ReplaceStep::file, error};
     return {};
 }
 
@@ -317,17 +358,22 @@ void allowUnnamedTemporaryFiles(bool allowed)
 
 Result<ReplaceStep> replaceFile(const std::string &target, const std::string &bytes)
 {
-    struct stat existing {};
+    // What the page keeps is read from the very file whose rights are
+    // checked, and the page's links were followed before: a link put at the
+    // name since is replaced as it stands, and lends the page nothing of the
+    // file it points at.
     Keep keep;
-    keep.replacing = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
-    keep.path = target;
+    const Descriptor replaced{openReplaced(target, keep.readable)};
+    struct stat existing {};
+    keep.replacing = replaced.fd >= 0 && ::fstat(replaced.fd, &existing) == 0 && S_ISREG(existing.st_mode);
+    keep.from = replaced.fd;
     keep.owner = existing.st_uid;
     keep.group = existing.st_gid;
     keep.mode = existing.st_mode & 0777;
     // A page its user may not write is kept, as a shell's redirection or an
     // editor would keep it. A page without any write bit is a "keep this" that
     // binds root too, who may write any file, as the read-only attribute does elsewhere.
-    if (keep.replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+    if (keep.replacing && !mayWrite(replaced.fd, target))
         return {ReplaceStep::file, errno};
     if (keep.replacing && (keep.mode & 0222) == 0)
         return {ReplaceStep::file, EACCES};

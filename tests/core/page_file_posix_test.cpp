@@ -73,6 +73,42 @@ TEST_F(PageFilePosix, AReplacedPageKeepsItsBitsOwnerAndGroupButNoSpecialBit)
     }
 }
 
+// The page's links are followed before the replace; a link that stands at the
+// name the replace is given was put there since, and lends the page neither
+// its target's owner nor its bits nor its refusal: the page takes the link's
+// place as a new file would, and the link's target stays as it was.
+TEST_F(PageFilePosix, ALinkPutAtTheNameBeingReplacedLendsThePageNothing)
+{
+    const bool root = ::geteuid() == 0;
+    const UmaskSet mask(022);
+    for (const bool unnamed : unnamedOrNot) {
+        quenby::sys::allowUnnamedTemporaryFiles(unnamed);
+        for (const auto &[name, targetMode] : {std::pair{"a target others may read", mode_t{0604}},
+                                               std::pair{"a target no one may write", mode_t{0444}}}) {
+            SCOPED_TRACE(std::string(name) + (unnamed ? " unnamed" : " named"));
+            for (const auto &entry : fs::directory_iterator(dir))
+                fs::remove_all(entry.path());
+            const fs::path target = dir / "elsewhere.txt", page = dir / "a.map.html";
+            write(target, "someone's file");
+            if (root) {
+                ASSERT_EQ(::chown(target.c_str(), 1000, 1000), 0);
+            }
+            ASSERT_EQ(::chmod(target.c_str(), targetMode), 0);
+            fs::create_symlink(target, page);
+            const struct stat targetBefore = statusOf(target);
+            EXPECT_FALSE(quenby::sys::replaceFile(page.string(), "new").failed());
+            EXPECT_FALSE(fs::is_symlink(page));
+            EXPECT_EQ(read(page), "new");
+            EXPECT_EQ(modeOf(page), 0644u);
+            EXPECT_EQ(statusOf(page).st_uid, ::geteuid());
+            EXPECT_EQ(read(target), "someone's file");
+            const struct stat targetAfter = statusOf(target);
+            EXPECT_EQ(targetAfter.st_mode, targetBefore.st_mode);
+            EXPECT_EQ(targetAfter.st_uid, targetBefore.st_uid);
+        }
+    }
+}
+
 TEST_F(PageFilePosix, ANewPageTakesItsBitsFromTheUmask)
 {
     struct Case {
