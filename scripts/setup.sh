@@ -6,6 +6,6 @@ set -euo pipefail
 
 bash "$(dirname "$0")/install-packages.sh" \
   build-essential cmake pkg-config \
-  qt6-base-dev libgl-dev libx11-dev libxcb1-dev libsdl2-dev \
+  qt6-base-dev libgl-dev libx11-dev libxcb1-dev libsdl2-dev libacl1-dev libattr1-dev \
   fonts-ipafont-gothic \
   "$@"

@@ -306,3 +306,25 @@ TEST_F(PageFileRights, AReplacedPageKeepsItsAccessListAndAttributesAndANewOneTak
         EXPECT_EQ(after.st_mode & 07777, 0640u);
     }
 }
+
+TEST_F(PageFileRights, AFileCapabilityNeverGoesOverToThePage)
+{
+    if (!root())
+        GTEST_SKIP() << "only root can give a file a capability";
+    // Revision 2 of the kernel's format: permitted, inheritable, for bits 0 to 31 and 32 to 63.
+    const unsigned char bindLowPorts[20] = {0x00, 0x00, 0x00, 0x02, 0x00, 0x04};
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
+        quenby::sys::allowUnnamedTemporaryFiles(unnamed);
+        clear();
+        const fs::path page = dir / "a.map.html";
+        write(page, "earlier");
+        ASSERT_EQ(::lsetxattr(page.c_str(), "user.note", "kept", 4, 0), 0) << std::strerror(errno);
+        if (::lsetxattr(page.c_str(), "security.capability", bindLowPorts, sizeof bindLowPorts, 0) != 0)
+            GTEST_SKIP() << "no file capabilities here: " << std::strerror(errno);
+        quenby::writePageFile(page.string(), "new", at("a.map"));
+        EXPECT_EQ(read(page), "new");
+        EXPECT_FALSE(attribute(page, "security.capability").has_value());
+        EXPECT_EQ(attribute(page, "user.note"), std::optional<std::string>("kept"));
+    }
+}
