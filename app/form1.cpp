@@ -20,7 +20,7 @@ intake::KeepGoing &intakeKeepGoing()
 
 std::unique_ptr<toolkit::Window> createForm()
 {
-    return toolkit::createWindow("Quenby V2", toolkit::Artwork::Icon, kInitialX, kInitialY);
+    return toolkit::createWindow(WINDOW_TITLE, toolkit::Artwork::Icon, kInitialX, kInitialY);
 }
 
 } // namespace

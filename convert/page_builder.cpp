@@ -2,6 +2,7 @@
 
 #include "convert/failure.h"
 #include "convert/messages.h"
+#include "convert/opened_name.h"
 #include "convert/text_ops.h"
 
 #include <new>
@@ -21,7 +22,7 @@ bool hasMapHeader(const WorkingState &state)
 
 std::string pagePathFor(const std::string &mapPath)
 {
-    return mapPath + ".html";
+    return openedPath(mapPath) + ".html";
 }
 
 namespace {

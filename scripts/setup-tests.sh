@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what only the Linux test suite, the format check, the sanitizer
 # and fuzzing builds need, beside what scripts/setup.sh installs: among them a
-# Wayland desktop with XWayland and Qt's Wayland platform, an X window manager,
-# a sound server and a message bus, the file-type tools, the tools that build
+# Wayland desktop with XWayland and Qt's Wayland platform, two X window managers,
+# a sound server and a message bus, the accessibility bus with the Python
+# bindings a test reads it through, the file-type tools, the tools that build
 # and check the Debian package, and git, whose file list the format check reads.
 set -euo pipefail
 
@@ -13,4 +14,5 @@ bash "$(dirname "$0")/install-packages.sh" \
   desktop-file-utils libglib2.0-bin shared-mime-info \
   weston xwayland qt6-wayland \
   dpkg-dev debhelper lintian appstream \
-  locales acl git
+  locales acl git \
+  at-spi2-core python3-gi gir1.2-atspi-2.0 icewm
