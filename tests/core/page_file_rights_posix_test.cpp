@@ -3,9 +3,11 @@
 // a folder refuses it, and the access control lists and extended attributes
 // a page keeps or takes from its folder. Cases of another user run in a child
 // process of that user, which only root can start.
+#include "convert/messages.h"
 #include "convert/page_file.h"
 #include "convert/system.h"
 #include "support/expect_text.h"
+#include "support/needed_tool.h"
 #include "support/scratch_folder.h"
 #include "umask_set.h"
 
@@ -73,7 +75,7 @@ std::string writtenAs(uid_t user, const std::string &page, const std::string &ma
             try {
                 quenby::writePageFile(page, "new", map);
             } catch (const quenby::Failure &failure) {
-                said = failure.what();
+                said = quenby::msg::failureText(failure);
             }
         }
         const bool sent = ::write(ends[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
@@ -256,9 +258,10 @@ TEST_F(PageFileRights, AFolderThatCannotBeWrittenGetsAMessageThatSaysOnlyWhatIsT
 
 TEST_F(PageFileRights, AReplacedPageKeepsItsAccessListAndAttributesAndANewOneTakesTheFolders)
 {
+    QUENBY_NEED_TOOLS({"setfacl", "acl"});
     write(dir / "probe", "");
     if (!run("setfacl -m u:" + std::to_string(otherUser) + ":rw- " + quotedForShell(dir / "probe")))
-        GTEST_SKIP() << "no setfacl, or no access control lists on this file system";
+        GTEST_SKIP() << "no access control lists on this file system";
     const std::string entry = "u:" + std::to_string(otherUser) + ":rw-";
     const UmaskSet mask(022);
     for (const bool unnamed : {true, false}) {

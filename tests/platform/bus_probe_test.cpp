@@ -3,6 +3,7 @@
 // the address forms the bus library takes. Skipped where the daemon is not
 // installed.
 #include "platform/linux/bus_probe.h"
+#include "support/needed_tool.h"
 #include "support/processes.h"
 #include "support/silent_server.h"
 
@@ -27,8 +28,7 @@ std::string escaped(const std::string &text)
 
 TEST(BusProbe, TellsABusThatAnswersFromOneThatIsSilentOrAbsent)
 {
-    if (findProgram("dbus-daemon").empty())
-        GTEST_SKIP() << "dbus-daemon is not installed";
+    QUENBY_NEED_TOOLS({"dbus-daemon", "dbus-daemon"});
     const TempFolder folder;
     const SilentServer silent(folder.path() / "silent");
     ASSERT_TRUE(silent.listening());

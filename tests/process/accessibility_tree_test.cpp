@@ -1,7 +1,9 @@
 // The window as a screen reader meets it: on a private session bus with its
 // own accessibility bus, a reader says it runs, reads the window's tree over
 // the bus and presses STOP there, which ends the program as a click does.
-// Skipped where the accessibility bus or its Python bindings are missing.
+// Skipped where the accessibility bus or its Python bindings are missing,
+// and failed for it under CI.
+#include "support/needed_tool.h"
 #include "support/x_server.h"
 
 #include <dirent.h>
@@ -56,11 +58,13 @@ class ScreenReader : public testing::Test {
   protected:
     void SetUp() override
     {
-        for (const char *tool : {"Xvfb", "dbus-daemon", kPython, kBusLauncher})
-            if (findProgram(tool).empty() && ::access(tool, X_OK) != 0)
-                GTEST_SKIP() << tool << " is not installed";
-        if (!runTool({kPython, "-c", "import gi; gi.require_version('Atspi', '2.0')"}, environmentWith({})))
-            GTEST_SKIP() << "the accessibility bus's Python bindings are not installed";
+        QUENBY_NEED_TOOLS({"Xvfb", "xvfb"}, {"dbus-daemon", "dbus-daemon"}, {kPython, "python3-gi"},
+                          {kBusLauncher, "at-spi2-core"});
+        QUENBY_NEED(
+            runTool({kPython, "-c", "import gi; gi.require_version('Atspi', '2.0')"}, environmentWith({}))
+                ? ""
+                : "the accessibility bus's Python bindings are not installed: install the package "
+                  "gir1.2-atspi-2.0");
         server = std::make_unique<XServer>();
         ASSERT_TRUE(server->started()) << "Xvfb did not start";
         busPath = (folder.path() / "bus").string();

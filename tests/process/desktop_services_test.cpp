@@ -3,6 +3,7 @@
 // answers (the accessibility bus: accessibility_bus_test.cpp). The page still comes and the program still
 // ends by itself. The limit only keeps a hung program from hanging the test.
 #include "support/example_map.h"
+#include "support/needed_tool.h"
 #include "support/silent_server.h"
 #include "support/x_server.h"
 
@@ -60,8 +61,7 @@ void expectPageAndEnd(const TempFolder &folder, const Environment &env)
 
 TEST_P(QuietDesktop, ThePageComesAndTheProgramEnds)
 {
-    if (findProgram("Xvfb").empty())
-        GTEST_SKIP() << "Xvfb is not installed";
+    QUENBY_NEED_TOOLS({"Xvfb", "xvfb"});
     const XServer server;
     ASSERT_TRUE(server.started()) << "Xvfb did not start";
     const TempFolder folder;
