@@ -4,7 +4,7 @@
 // the Windows twins of the first and the last).
 #pragma once
 
-#include "convert/messages.h"
+#include "convert/error_reasons.h"
 
 #include <cstddef>
 #include <cstdint>
