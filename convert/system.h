@@ -4,7 +4,7 @@
 // the Windows twins of the first and the last).
 #pragma once
 
-#include "convert/messages.h"
+#include "convert/error_reasons.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -42,10 +42,6 @@ struct FileStatus {
     std::uint64_t size = 0;
 };
 Result<FileStatus> statusOf(const std::string &path);
-
-// Whether `path` opens for reading and is not a folder. Nothing is read,
-// created or changed; the open does not wait.
-bool opensForReading(const std::string &path);
 
 // What stands at a path itself, links not followed.
 struct Link {
