@@ -1,9 +1,12 @@
 // The core's system calls on Windows: paths are UTF-8 inside and UTF-16 at
 // every call, files are read in binary, codes are GetLastError's values.
 #include "convert/system.h"
-#include "convert/windows_path.h"
+#include "util/windows_path.h"
 
 namespace quenby::sys {
+
+using namespace windowsPath;
+
 namespace {
 
 // Codes that the mingw-w64 headers do not name.
@@ -142,13 +145,6 @@ Result<FileStatus> statusOf(const std::string &path)
     return result;
 }
 
-bool opensForReading(const std::string &path)
-{
-    // Without FILE_FLAG_BACKUP_SEMANTICS a folder does not open at all.
-    const Handle file(openWide(path, GENERIC_READ, SHARE_ALL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL));
-    return file.valid();
-}
-
 // Links on Windows are followed by the system itself when a file is opened,
 // and are made only with rights most users lack; the core does not look for them.
 Result<Link> linkAt(const std::string &)
@@ -213,7 +209,7 @@ namespace {
 
 class WindowsInputFile : public InputFile {
   public:
-    explicit WindowsInputFile(HANDLE handle) : file(handle) {}
+    WindowsInputFile(HANDLE handle, std::uint64_t size) : file(handle), bytes(size) {}
 
     Result<std::size_t> read(char *into, std::size_t size) override
     {
@@ -227,9 +223,11 @@ class WindowsInputFile : public InputFile {
         }
         return {got};
     }
+    std::uint64_t size() const override { return bytes; }
 
   private:
     Handle file;
+    std::uint64_t bytes;
 };
 
 } // namespace
@@ -265,9 +263,14 @@ Result<InputFile::Opening> InputFile::open(const std::string &path)
         how = Opened::notRegular;
         return result;
     }
+    LARGE_INTEGER size{};
+    ::GetFileSizeEx(handle, &size);
     how = Opened::ok;
-    result.value.file = std::make_unique<WindowsInputFile>(handle);
+    result.value.file = std::make_unique<WindowsInputFile>(handle, static_cast<std::uint64_t>(size.QuadPart));
     return result;
 }
+
+// Large pages on Windows need a privilege that a user's program does not have.
+void preferLargePages(char *, std::size_t) {}
 
 } // namespace quenby::sys

@@ -18,7 +18,7 @@ constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABST
 
 } // namespace
 
-std::wstring shownText(const std::string &bytes)
+std::wstring shownText(std::string_view bytes)
 {
     return wideText::widen(utf8::prefix(bytes, kShownLimit));
 }
@@ -45,7 +45,7 @@ void Win32Button::command(unsigned code)
         guarded(clicked);
 }
 
-Win32TextField::Win32TextField(Win32Window &window, const std::string &name, std::string &bytes,
+Win32TextField::Win32TextField(Win32Window &window, const std::string &name, FieldBytes &bytes,
                                const Rect &where)
     : ChildWindow(window, name, where, Needed::ForKeyboard), bytes(bytes)
 {}
@@ -65,7 +65,7 @@ void Win32TextField::refresh()
     if (!hwnd)
         return;
     showing = true;
-    SetWindowTextW(hwnd, shownText(bytes).c_str());
+    SetWindowTextW(hwnd, shownText(bytes.bytes()).c_str());
     showing = false;
 }
 
@@ -76,7 +76,7 @@ void Win32TextField::command(unsigned code)
     std::wstring typed(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
     typed.resize(
         static_cast<std::size_t>(GetWindowTextW(hwnd, typed.data(), static_cast<int>(typed.size()))));
-    bytes = wideText::narrow(typed);
+    bytes.typed(wideText::narrow(typed));
 }
 
 LRESULT CALLBACK Win32TextField::fieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -105,11 +105,11 @@ void Win32ListBox::make()
         show(entry);
 }
 
-void Win32ListBox::append(const std::string &bytes)
+void Win32ListBox::append(std::string bytes)
 {
-    entries.push_back(bytes);
+    entries.push_back(std::move(bytes));
     if (hwnd)
-        show(bytes);
+        show(entries.back());
 }
 
 void Win32ListBox::show(const std::string &bytes)

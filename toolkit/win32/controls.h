@@ -27,7 +27,7 @@ class Win32Button final : public Button, public ChildWindow {
 // The field shows its bytes as UTF-8; what a user types goes back as UTF-8.
 class Win32TextField final : public TextField, public ChildWindow {
   public:
-    Win32TextField(Win32Window &window, const std::string &name, std::string &bytes, const Rect &where);
+    Win32TextField(Win32Window &window, const std::string &name, FieldBytes &bytes, const Rect &where);
     void setFocus() override { focusControl(window, *this); }
     void setSpoken(const Spoken &told) override { spoken = told; }
     bool hasFocus() const { return controlHasFocus(window, *this); }
@@ -39,7 +39,7 @@ class Win32TextField final : public TextField, public ChildWindow {
   private:
     static LRESULT CALLBACK fieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-    std::string &bytes;
+    FieldBytes &bytes;
     Handler clicked;
     WNDPROC systemProc = nullptr;
     bool showing = false;
@@ -52,7 +52,7 @@ class Win32ListBox final : public ListBox, public ChildWindow {
     void setFocus() override { focusControl(window, *this); }
     void setSpoken(const Spoken &told) override { spoken = told; }
     bool hasFocus() const { return controlHasFocus(window, *this); }
-    void append(const std::string &bytes) override;
+    void append(std::string bytes) override;
     const std::vector<std::string> &kept() const { return entries; }
     void make() override;
 
@@ -79,6 +79,6 @@ class Win32Timer final : public Timer {
 
 // A text of the program as a control shows it: decoded, and no longer than
 // a control takes.
-std::wstring shownText(const std::string &bytes);
+std::wstring shownText(std::string_view bytes);
 
 } // namespace toolkit::win32

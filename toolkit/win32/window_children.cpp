@@ -123,7 +123,7 @@ Button &Win32Window::addButton(const std::string &name, const std::string &capti
     return adopt(std::make_unique<Win32Button>(*this, name, caption, where));
 }
 
-TextField &Win32Window::addTextField(const std::string &name, std::string &bytes, const Rect &where)
+TextField &Win32Window::addTextField(const std::string &name, FieldBytes &bytes, const Rect &where)
 {
     return adopt(std::make_unique<Win32TextField>(*this, name, bytes, where));
 }
