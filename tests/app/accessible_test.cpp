@@ -183,8 +183,8 @@ TEST(Accessibility, ATechnologyThatComesToListenFindsEveryControlMade)
 
 TEST(Accessibility, WithAScreenReaderListeningTabVisitsTheHiddenControlsInTheirOrder)
 {
-    QAccessible::setActive(true);
     Form1 form("");
+    QAccessible::setActive(true);
     form.formLoad();
     form.window().show();
     form.window().activate();
