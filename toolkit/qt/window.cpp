@@ -4,6 +4,7 @@
 #include "toolkit/qt/artwork.h"
 #include "toolkit/qt/controls.h"
 #include "toolkit/qt/picture_box.h"
+#include "toolkit/failure_boundary.h"
 #include "toolkit/qt/qt_binding.h"
 
 #include <QIcon>
@@ -128,8 +129,13 @@ void QtWindow::setOuterSize(const Size &size)
 
 void QtWindow::show()
 {
+    // The load event has run: a command line's page is written, since a
+    // failure would have ended in its box.
+    if (!commandLineText().empty())
+        qt::tellLauncher(linux_start::WindowNews::Settled, EXIT_OK);
     makeWidgets(Needed::WhenShown);
     form->show();
+    qt::tellLauncherShown();
 }
 
 void QtWindow::minimize()
