@@ -7,6 +7,8 @@
 #include "toolkit/qt/qt_binding.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <cstdlib>
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
@@ -57,6 +59,11 @@ extern "C" __attribute__((visibility("default"))) int quenby_window_main(int arg
     int toolkitArgc = 1;
     auto quiet = std::make_unique<QuietStart>();
     QApplication app(toolkitArgc, argv);
+    // A toolkit up without a screen (a frame buffer or DRM device that is not
+    // there) shows nobody anything: the launcher goes on without it.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen || screen->geometry().isEmpty())
+        std::_Exit(1);
     quiet.reset();
     if (start->toolkitUp)
         start->toolkitUp();
