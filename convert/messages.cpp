@@ -210,7 +210,7 @@ std::string runsWithoutWindowNote()
 
 std::string windowModuleMissing(const std::string &why)
 {
-    return "お知らせ: ウィンドウの部品を読み込めないので、ウィンドウなしで動きます（" + why + "）。";
+    return "お知らせ: ウィンドウの部品を読み込めないので、ウィンドウなしで動きます（" + visible(why) + "）。";
 }
 
 std::string cannotOpenMap(const std::string &path, int errorCode)

@@ -46,8 +46,18 @@ TEST(PlatformChoice, FollowsTheDisplaysUnlessTheUserChose)
         {"no display at all gives none", nullptr, nullptr, nullptr, {}, false},
         {"empty values count as unset", "", "", "", {}, false},
         {"an X display alone is used through X11", nullptr, ":1", nullptr, {"xcb"}, true},
-        {"a Wayland desktop with XWayland runs on X11 first", nullptr, ":1", "wayland-0", {"xcb", "wayland"}, true},
-        {"a Wayland desktop without XWayland runs on Wayland", nullptr, nullptr, "wayland-0", {"wayland"}, true},
+        {"a Wayland desktop with XWayland runs on X11 first",
+         nullptr,
+         ":1",
+         "wayland-0",
+         {"xcb", "wayland"},
+         true},
+        {"a Wayland desktop without XWayland runs on Wayland",
+         nullptr,
+         nullptr,
+         "wayland-0",
+         {"wayland"},
+         true},
         {"a compositor's socket that is missing is not tried", nullptr, ":1", "wayland-9", {"xcb"}, true},
         {"nothing left to try is still worth a note", nullptr, nullptr, "wayland-9", {}, true},
         {"the user's choice stands on a Wayland desktop", "wayland", ":1", "wayland-0", {"wayland"}, true},
@@ -59,11 +69,17 @@ TEST(PlatformChoice, FollowsTheDisplaysUnlessTheUserChose)
         {"a list ends where the toolkit would stop", "offscreen;xcb", ":1", nullptr, {}, false},
         {"a name the toolkit does not know is passed over", " xcb ;xcb", ":1", nullptr, {"xcb"}, true},
         {"a name with blanks is not trimmed", " xcb ", ":1", nullptr, {}, false},
-        {"a screen driven directly is tried", "linuxfb:fb=/dev/fb1", nullptr, nullptr, {"linuxfb:fb=/dev/fb1"}, true},
+        {"a screen driven directly is tried",
+         "linuxfb:fb=/dev/fb1",
+         nullptr,
+         nullptr,
+         {"linuxfb:fb=/dev/fb1"},
+         true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const auto choice = toolkit::screen::chooseScreen({c.chosen, c.xDisplay, c.waylandDisplay, folder.c_str()});
+        const auto choice =
+            toolkit::screen::chooseScreen({c.chosen, c.xDisplay, c.waylandDisplay, folder.c_str()});
         EXPECT_EQ(choice.platforms, c.expected);
         EXPECT_EQ(choice.named, c.named);
     }
@@ -72,18 +88,10 @@ TEST(PlatformChoice, FollowsTheDisplaysUnlessTheUserChose)
 TEST(PlatformChoice, OnlyScreensAPersonSeesAreAttended)
 {
     const std::pair<const char *, bool> cases[] = {
-        {"xcb", true},
-        {"XCB", true},
-        {"wayland", true},
-        {"wayland-egl", true},
-        {"eglfs", true},
-        {"linuxfb:fb=/dev/fb1", true},
-        {" xcb ", false},
-        {"offscreen", false},
-        {"minimal", false},
-        {"vnc", false},
-        {"vkkhrdisplay", false},
-        {"", false},
+        {"xcb", true},         {"XCB", true},           {"wayland", true},
+        {"wayland-egl", true}, {"eglfs", true},         {"linuxfb:fb=/dev/fb1", true},
+        {" xcb ", false},      {"offscreen", false},    {"minimal", false},
+        {"vnc", false},        {"vkkhrdisplay", false}, {"", false},
         {"none-such", false},
     };
     for (const auto &[platform, attended] : cases)

@@ -17,6 +17,7 @@ on its own line, then serves every connection in MODE until it is ended:
   x-full           an X server with no free client slot: every connection is
                    turned down as such a server does
   not-wayland      greets like a service that is not a compositor
+  refuse           closes every connection as soon as it is made
 """
 import os
 import socket
@@ -180,6 +181,8 @@ def serve(mode, connection, first, target):
             x_first_only(connection, first, target)
         elif mode == "x-full":
             x_full(connection)
+        elif mode == "refuse":
+            connection.close()
         elif mode == "not-wayland":
             connection.sendall(b"SSH-2.0-OpenSSH_9.2p1\r\n")
             hold(connection)

@@ -77,7 +77,8 @@ std::string pluginOf(const std::string &platform)
 {
     // The toolkit drops empty parts between the colons, so ":xcb" names xcb.
     const std::size_t start = platform.find_first_not_of(':');
-    std::string plugin = start == std::string::npos ? "" : platform.substr(start, platform.find(':', start) - start);
+    std::string plugin =
+        start == std::string::npos ? "" : platform.substr(start, platform.find(':', start) - start);
     std::transform(plugin.begin(), plugin.end(), plugin.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return plugin;

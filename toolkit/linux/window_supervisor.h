@@ -13,11 +13,11 @@ namespace toolkit::linux_start {
 
 struct WindowRun {
     enum class End {
-        Status,    // the run ended with `value` as its status
-        Signal,    // the run was ended by the signal `value`, which the launcher must end by too
-        NoScreen,  // no screen could be used: the run is still to be made without a window
-        Unshown,   // no screen could be used, yet the window settled what that run would: it ends with `value`
-        NoModule,  // like NoScreen, with the window module's note already given
+        Status,   // the run ended with `value` as its status
+        Signal,   // the run was ended by the signal `value`, which the launcher must end by too
+        NoScreen, // no screen could be used: the run is still to be made without a window
+        Unshown,  // no screen could be used, yet the window settled what that run would: it ends with `value`
+        NoModule, // like NoScreen, with the window module's note already given
     };
     End end = End::NoScreen;
     int value = 0;

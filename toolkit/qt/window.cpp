@@ -1,10 +1,10 @@
 #include "toolkit/qt/window.h"
 
 #include "platform/linux/qt_windows.h"
+#include "toolkit/failure_boundary.h"
 #include "toolkit/qt/artwork.h"
 #include "toolkit/qt/controls.h"
 #include "toolkit/qt/picture_box.h"
-#include "toolkit/failure_boundary.h"
 #include "toolkit/qt/qt_binding.h"
 
 #include <QIcon>
