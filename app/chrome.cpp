@@ -14,6 +14,20 @@ constexpr toolkit::Rect kExitArea{29, 110, 50, 34};
 
 } // namespace
 
+const ChromeSpoken &chromeSpoken()
+{
+    // STOP keeps the word the picture shows, so that a person who sees it and
+    // one who hears it name the same button.
+    static const ChromeSpoken spoken{
+        {"閉じる", "プログラムをすぐに終了します"},
+        {"最小化", "ウィンドウを最小化します"},
+        {"STOP", "プログラムを終了します"},
+        "ここにファイルをドロップしてね",
+        {46, 1, 110, 35},
+    };
+    return spoken;
+}
+
 Chrome createChrome(toolkit::Window &window)
 {
     Chrome chrome;
@@ -22,6 +36,11 @@ Chrome createChrome(toolkit::Window &window)
     chrome.Image1 = &chrome.Picture4->addHotArea(kCloseArea);
     chrome.Image2 = &chrome.Picture4->addHotArea(kMinimizeArea);
     chrome.Label1 = &chrome.Picture1->addHotArea(kExitArea);
+    const ChromeSpoken &spoken = chromeSpoken();
+    chrome.Image1->exposeAsButton(spoken.close);
+    chrome.Image2->exposeAsButton(spoken.minimize);
+    chrome.Label1->exposeAsButton(spoken.stop);
+    chrome.Picture1->addReadableText(spoken.dropPromptPlace, spoken.dropPrompt);
     return chrome;
 }
 

@@ -7,6 +7,23 @@
 #include "toolkit/toolkit.h"
 
 #include <functional>
+#include <string>
+
+// The window's title: it names the window to the system and to assistive
+// technology, and is drawn nowhere.
+inline constexpr char WINDOW_TITLE[] = "Quenby V2";
+
+// What assistive technology is told about the visible parts, which are
+// pictures: the three hot areas as buttons, and the invitation lettered on
+// the idle frame as text, in the words the picture shows.
+struct ChromeSpoken {
+    toolkit::Spoken close;
+    toolkit::Spoken minimize;
+    toolkit::Spoken stop;
+    std::string dropPrompt;
+    toolkit::Rect dropPromptPlace; // on the panel
+};
+const ChromeSpoken &chromeSpoken();
 
 struct Chrome {
     toolkit::PictureBox *Picture4 = nullptr; // the title strip

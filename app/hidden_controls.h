@@ -1,7 +1,8 @@
 // The window's hidden working storage and buttons: real, focusable controls
 // that lie outside the visible client area or beneath the panel, so that the
 // pointer never reaches them but the keyboard does. One table gives their
-// names, captions, places and tab order to every toolkit.
+// names, captions, places, tab order and what assistive technology is told
+// about them to every toolkit.
 #pragma once
 
 #include "convert/conversion_chain.h"
@@ -18,6 +19,9 @@ struct HiddenControlRow {
     std::string name;
     std::string caption; // a button's caption or a field's initial text
     toolkit::Rect where;
+    // In Japanese, as every other text of the window: what the control holds
+    // or does, in the words of a person who has never seen the program's source.
+    toolkit::Spoken spoken;
 };
 
 // The rows in keyboard focus order: Tab follows the order of creation.

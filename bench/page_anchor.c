@@ -3,7 +3,7 @@
  * the picture's name, rectangles) and writes it beside the map the same safe
  * way the program does: a nameless temporary file in the page's folder with
  * the replaced page's owner and bits, flushed to the disk, linked under a
- * temporary name and renamed over the page.
+ * temporary name and renamed over the page, and its folder flushed.
  *
  *   page_anchor <map file>
  */
@@ -69,7 +69,12 @@ static int writeSafely(const char *path)
     if (fchmod(fd, mode) != 0 || write(fd, page, used) != (ssize_t)used || fdatasync(fd) != 0 ||
         linkat(fd, "", AT_FDCWD, temporary, AT_EMPTY_PATH) != 0 || rename(temporary, path) != 0)
         return 1;
-    return close(fd) != 0;
+    /* The folder's entry is flushed after the rename, as the program does. */
+    snprintf(folderBuffer, sizeof folderBuffer, "%s", path);
+    const int folder = open(dirname(folderBuffer), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0 || fsync(folder) != 0)
+        return 1;
+    return close(folder) != 0 || close(fd) != 0;
 }
 
 int main(int argc, char **argv)

@@ -15,7 +15,8 @@ std::string areaLine(const WorkingState &state, int k);
 // A map file's first line begins with "#".
 bool hasMapHeader(const WorkingState &state);
 
-// The page is written beside the map file, under its whole name plus ".html".
+// The page is written beside the map file, under the name the system opened
+// it by (convert/opened_name.h) plus ".html".
 std::string pagePathFor(const std::string &mapPath);
 
 // The whole page, ending with CR LF. Throws Failure when line 1 of the map file

@@ -57,10 +57,17 @@ struct Link {
 // A link that cannot be read fails; nothing or no link at `path` is no failure.
 Result<Link> linkAt(const std::string &path);
 
+// The character set of the locale the environment names (LC_ALL, LC_CTYPE,
+// LANG), which the user's names and terminal are in, as the system names it;
+// empty where the locale cannot be loaded. UTF-8 on Windows, whose names and
+// standard error the program takes and writes in UTF-8.
+std::string localeCharacterSet();
+
 // Outside text that a message shows (a file's name, a line of a map file) as
-// UTF-8: where its bytes are not UTF-8 but are text in the character set of
-// the user's locale (a name typed in an EUC-JP locale), that text; otherwise
-// the bytes as they are.
+// UTF-8: where its bytes are not UTF-8 but are text in the locale's character
+// set (a name typed in an EUC-JP or Shift_JIS locale), that text; otherwise
+// the bytes as they are. A byte that an 8-bit terminal takes for a control
+// (0x80 to 0x9F) keeps the bytes as they are where it is a character on its own.
 std::string asMessageText(const std::string &bytes);
 
 // True for a path that starts at a root of its own (a drive or "\\" on Windows).

@@ -171,6 +171,11 @@ bool hasDrive(const std::string &path)
 
 } // namespace
 
+std::string localeCharacterSet()
+{
+    return "UTF-8";
+}
+
 // The system hands names over in UTF-16, which are UTF-8 here already.
 std::string asMessageText(const std::string &bytes)
 {

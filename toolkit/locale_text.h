@@ -7,15 +7,12 @@
 
 namespace toolkit {
 
-// The character set that the locale the environment names (LC_ALL, LC_CTYPE,
-// LANG) uses for its characters, as nl_langinfo names it.
-std::string localeCharacterSet();
-
-// `utf8` in `characterSet`. A character the set cannot show becomes \uXXXX
-// (\UXXXXXXXX beyond U+FFFF), a byte that is no part of UTF-8 becomes \xHH.
-// UTF-8 stays as it is, and so does text for the C locale's ASCII, which is
-// what a locale that names no character set reads; so does text for a set
-// the system cannot convert to.
+// `utf8` in `characterSet`, the locale's as sys::localeCharacterSet gives it.
+// A character the set cannot show becomes \uXXXX (\UXXXXXXXX beyond
+// U+FFFF), a byte that is no part of UTF-8 becomes \xHH. UTF-8 stays as it
+// is, and so does text for the C locale's ASCII, which is what a locale that
+// names no character set reads; so does text for a set the system cannot
+// convert to.
 std::string inCharacterSet(std::string_view utf8, const std::string &characterSet);
 
 } // namespace toolkit

@@ -3,10 +3,7 @@
 #include "util/utf8.h"
 
 #include <cerrno>
-#include <clocale>
 #include <iconv.h>
-#include <langinfo.h>
-#include <locale.h>
 #include <strings.h>
 
 namespace toolkit {
@@ -70,17 +67,6 @@ bool keepsUtf8(const std::string &set)
 }
 
 } // namespace
-
-std::string localeCharacterSet()
-{
-    // A locale object of its own: the program's global locale is left as it is.
-    const locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
-    if (locale == static_cast<locale_t>(nullptr))
-        return {};
-    std::string set = nl_langinfo_l(CODESET, locale);
-    freelocale(locale);
-    return set;
-}
 
 std::string inCharacterSet(std::string_view utf8, const std::string &characterSet)
 {

@@ -1,3 +1,4 @@
+#include "convert/system.h"
 #include "toolkit/locale_text.h"
 #include "toolkit/standard_error.h"
 
@@ -7,7 +8,7 @@ namespace toolkit {
 
 void writeToStandardError(const std::string &message)
 {
-    const std::string text = inCharacterSet(message, localeCharacterSet());
+    const std::string text = inCharacterSet(message, quenby::sys::localeCharacterSet());
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);

@@ -46,6 +46,13 @@ inline constexpr int MIDDLE_BUTTON = 4;
 // Both bindings show them pixel for pixel alike.
 enum class Artwork { TitleStrip, FrameStrip, Icon };
 
+// What an assistive technology is told about a part of the window: what it
+// is called, and what it does or holds where the name alone does not say it.
+struct Spoken {
+    std::string name;
+    std::string description;
+};
+
 // A child control of the window: visible and enabled, wherever it lies.
 class Control {
   public:
@@ -53,6 +60,9 @@ class Control {
     // Gives the control the keyboard focus, now or, before the window is
     // first shown, once it is.
     virtual void setFocus() = 0;
+    // Names the control to assistive technology. A binding that has none to
+    // tell keeps this default.
+    virtual void setSpoken(const Spoken &) {}
 };
 
 // A single-line text field over bytes that live in the caller's state: it
@@ -84,6 +94,9 @@ class HotArea {
     virtual ~HotArea() = default;
     virtual void onClick(Handler handler) = 0;
     virtual void onPointerMove(Handler handler) = 0;
+    // Shows the area to assistive technology as a push button with this name,
+    // whose press does what a click does. Unexposed, it is not there for it.
+    virtual void exposeAsButton(const Spoken &) {}
 };
 
 // A borderless picture box that shows its persistent back image, also what
@@ -103,6 +116,9 @@ class PictureBox : public Control {
     virtual void onPress(std::function<void(int buttons)> handler) = 0;
     // Pointer movement over the box outside its hot areas.
     virtual void onPointerMove(Handler handler) = 0;
+    // Words the picture shows in `where`, given to assistive technology as
+    // text to read; the pointer passes through them to the box.
+    virtual void addReadableText(const Rect &, const std::string &) {}
 };
 
 // A timer on the user-interface thread. Its ticks come about every interval

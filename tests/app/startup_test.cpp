@@ -2,6 +2,7 @@
 #include "convert/messages.h"
 #include "message_box_watch.h"
 #include "support/example_map.h"
+#include "support/tab_order.h"
 #include "window_harness.h"
 
 #include <QTest>
@@ -55,11 +56,8 @@ TEST(HiddenControls, TabVisitsThemInOrderAndShiftTabGoesBack)
     form.formLoad();
     showAndActivate(form);
     std::vector<QWidget *> expected;
-    for (const HiddenControlRow &row : hiddenControlTable())
-        expected.push_back(child(form, row.name));
-    ASSERT_EQ(expected.size(), 33u);
-    EXPECT_EQ(expected.front()->objectName(), "Command1");
-    EXPECT_EQ(expected.back()->objectName(), "Picture3");
+    for (const char *name : kTabOrder)
+        expected.push_back(child(form, name));
     EXPECT_EQ(QApplication::focusWidget(), expected.front());
     for (std::size_t i = 1; i <= expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -129,7 +127,7 @@ TEST(Failures, HeaderRefusalWritesItsMessageThenShowsItAndEndsWithStatusOne)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempFolder folder;
     const fs::path map = folder.write("bad.map", "no header\n'p.gif'\nr a 1,1 2,2\n");
-    const std::string refusal = quenby::msg::HEADER_REFUSAL;
+    const std::string refusal = quenby::msg::failureText(quenby::Failure(quenby::FailureKind::headerRefused));
     EXPECT_EXIT(
         {
             expectProgramEnd();

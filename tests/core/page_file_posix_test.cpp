@@ -3,7 +3,7 @@
 // and that a signal or a kill leaves no temporary file behind.
 #include "convert/page_file.h"
 #include "convert/system.h"
-#include "support/expect_text.h"
+#include "support/expect_failure.h"
 #include "support/held_process.h"
 #include "support/scratch_folder.h"
 #include "umask_set.h"
@@ -69,6 +69,42 @@ TEST_F(PageFilePosix, AReplacedPageKeepsItsBitsOwnerAndGroupButNoSpecialBit)
             EXPECT_EQ(after.st_gid, before.st_gid);
             EXPECT_NE(after.st_ino, before.st_ino) << "the page was written in place";
             EXPECT_EQ(names(), std::vector<std::string>{"a.map.html"});
+        }
+    }
+}
+
+// The page's links are followed before the replace; a link that stands at the
+// name the replace is given was put there since, and lends the page neither
+// its target's owner nor its bits nor its refusal: the page takes the link's
+// place as a new file would, and the link's target stays as it was.
+TEST_F(PageFilePosix, ALinkPutAtTheNameBeingReplacedLendsThePageNothing)
+{
+    const bool root = ::geteuid() == 0;
+    const UmaskSet mask(022);
+    for (const bool unnamed : unnamedOrNot) {
+        quenby::sys::allowUnnamedTemporaryFiles(unnamed);
+        for (const auto &[name, targetMode] : {std::pair{"a target others may read", mode_t{0604}},
+                                               std::pair{"a target no one may write", mode_t{0444}}}) {
+            SCOPED_TRACE(std::string(name) + (unnamed ? " unnamed" : " named"));
+            for (const auto &entry : fs::directory_iterator(dir))
+                fs::remove_all(entry.path());
+            const fs::path target = dir / "elsewhere.txt", page = dir / "a.map.html";
+            write(target, "someone's file");
+            if (root) {
+                ASSERT_EQ(::chown(target.c_str(), 1000, 1000), 0);
+            }
+            ASSERT_EQ(::chmod(target.c_str(), targetMode), 0);
+            fs::create_symlink(target, page);
+            const struct stat targetBefore = statusOf(target);
+            EXPECT_FALSE(quenby::sys::replaceFile(page.string(), "new").failed());
+            EXPECT_FALSE(fs::is_symlink(page));
+            EXPECT_EQ(read(page), "new");
+            EXPECT_EQ(modeOf(page), 0644u);
+            EXPECT_EQ(statusOf(page).st_uid, ::geteuid());
+            EXPECT_EQ(read(target), "someone's file");
+            const struct stat targetAfter = statusOf(target);
+            EXPECT_EQ(targetAfter.st_mode, targetBefore.st_mode);
+            EXPECT_EQ(targetAfter.st_uid, targetBefore.st_uid);
         }
     }
 }
@@ -139,8 +175,10 @@ TEST_F(PageFilePosix, RefusalsLeaveEveryFileAsItWas)
         const char *name;
         std::string mapName; // the map file's name in the folder
         std::function<void()> make;
-        std::string after; // what the message says right after the page's path
+        quenby::FailureKind kind;
+        std::string otherPath = {}; // the map file, or the folder a link leads into
     };
+    using quenby::FailureKind;
     const std::string map = "#\n'p.gif'\n";
     const Case cases[] = {
         {"a link that loops", "a.map",
@@ -148,28 +186,29 @@ TEST_F(PageFilePosix, RefusalsLeaveEveryFileAsItWas)
              fs::create_symlink("b.html", dir / "a.map.html");
              fs::create_symlink("a.map.html", dir / "b.html");
          },
-         "のシンボリックリンクが循環している"},
+         FailureKind::pageLinkLoops},
         {"a link to itself", "a.map", [&] { fs::create_symlink("a.map.html", dir / "a.map.html"); },
-         "のシンボリックリンクが循環している"},
+         FailureKind::pageLinkLoops},
         {"the page's name is a link to the map file", "a.map",
-         [&] { fs::create_symlink("a.map", dir / "a.map.html"); }, "はマップファイル"},
+         [&] { fs::create_symlink("a.map", dir / "a.map.html"); }, FailureKind::pageIsTheMapFile,
+         at("a.map")},
         {"the page's name is a link to a link to the map file", "a.map",
          [&] {
              fs::create_symlink("a.map", dir / "hop");
              fs::create_symlink(dir / "hop", dir / "a.map.html");
          },
-         "はマップファイル"},
+         FailureKind::pageIsTheMapFile, at("a.map")},
         {"the map file is a link to the page's name", "link.map",
          [&] {
              fs::rename(dir / "link.map", dir / "link.map.html");
              fs::create_symlink("link.map.html", dir / "link.map");
          },
-         "はマップファイル"},
+         FailureKind::pageIsTheMapFile, at("link.map")},
         {"a FIFO under the page's name", "a.map",
-         [&] { ASSERT_EQ(::mkfifo(at("a.map.html").c_str(), 0644), 0); }, "にあるのは普通のファイルではない"},
+         [&] { ASSERT_EQ(::mkfifo(at("a.map.html").c_str(), 0644), 0); }, FailureKind::pageNotARegularFile},
         {"a link into a missing folder", "a.map",
          [&] { fs::create_symlink("gone/x.html", dir / "a.map.html"); },
-         "はリンクで、そのリンク先のフォルダー「" + at("gone") + "」に書き込めません"},
+         FailureKind::cannotWriteLinkedNewPage, at("gone")},
     };
     for (const bool unnamed : unnamedOrNot) {
         quenby::sys::allowUnnamedTemporaryFiles(unnamed);
@@ -181,8 +220,8 @@ TEST_F(PageFilePosix, RefusalsLeaveEveryFileAsItWas)
             c.make();
             const auto before = names();
             const std::string page = at(c.mapName + ".html");
-            EXPECT_TRUE(failsWith([&] { quenby::writePageFile(page, "page", at(c.mapName)); },
-                                  {"「" + page + "」" + c.after}));
+            EXPECT_TRUE(failsAs([&] { quenby::writePageFile(page, "page", at(c.mapName)); }, c.kind,
+                                {.path = page, .otherPath = c.otherPath}));
             EXPECT_EQ(names(), before);
             EXPECT_EQ(read(dir / c.mapName), map);
         }
@@ -197,15 +236,15 @@ TEST_F(PageFilePosix, AFolderThatCannotBeWrittenKeepsTheEarlierPageAndIsNamedBeh
     write(dir / "locked" / "kept.html", "earlier page");
     fs::create_symlink("locked/kept.html", dir / "link.html");
     fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-    const std::string denied = "（アクセスが許可されていません）";
+    const auto denied = quenby::msg::Reason::accessDenied;
     for (const bool unnamed : unnamedOrNot) {
         SCOPED_TRACE(unnamed ? "unnamed" : "named");
         quenby::sys::allowUnnamedTemporaryFiles(unnamed);
-        EXPECT_TRUE(failsWith([&] { quenby::writePageFile(at("locked/kept.html"), "x", at("kept")); },
-                              {"「" + at("locked/kept.html") + "」を書き込めません" + denied}));
-        EXPECT_TRUE(failsWith([&] { quenby::writePageFile(at("link.html"), "x", at("kept")); },
-                              {"「" + at("link.html") + "」はリンクで、そのリンク先のフォルダー「" +
-                               at("locked") + "」に書き込めません" + denied}));
+        EXPECT_TRUE(failsAs([&] { quenby::writePageFile(at("locked/kept.html"), "x", at("kept")); },
+                            quenby::FailureKind::cannotWritePage, {.path = at("locked/kept.html")}, denied));
+        EXPECT_TRUE(failsAs([&] { quenby::writePageFile(at("link.html"), "x", at("kept")); },
+                            quenby::FailureKind::cannotWriteLinkedPage,
+                            {.path = at("link.html"), .otherPath = at("locked")}, denied));
     }
     fs::permissions(dir / "locked", fs::perms::owner_all);
     EXPECT_EQ(read(dir / "locked" / "kept.html"), "earlier page");

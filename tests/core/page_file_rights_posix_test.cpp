@@ -3,9 +3,11 @@
 // a folder refuses it, and the access control lists and extended attributes
 // a page keeps or takes from its folder. Cases of another user run in a child
 // process of that user, which only root can start.
+#include "convert/messages.h"
 #include "convert/page_file.h"
 #include "convert/system.h"
 #include "support/expect_text.h"
+#include "support/needed_tool.h"
 #include "support/scratch_folder.h"
 #include "umask_set.h"
 
@@ -73,7 +75,7 @@ std::string writtenAs(uid_t user, const std::string &page, const std::string &ma
             try {
                 quenby::writePageFile(page, "new", map);
             } catch (const quenby::Failure &failure) {
-                said = failure.what();
+                said = quenby::msg::failureText(failure);
             }
         }
         const bool sent = ::write(ends[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
@@ -256,9 +258,10 @@ TEST_F(PageFileRights, AFolderThatCannotBeWrittenGetsAMessageThatSaysOnlyWhatIsT
 
 TEST_F(PageFileRights, AReplacedPageKeepsItsAccessListAndAttributesAndANewOneTakesTheFolders)
 {
+    QUENBY_NEED_TOOLS({"setfacl", "acl"});
     write(dir / "probe", "");
     if (!run("setfacl -m u:" + std::to_string(otherUser) + ":rw- " + quotedForShell(dir / "probe")))
-        GTEST_SKIP() << "no setfacl, or no access control lists on this file system";
+        GTEST_SKIP() << "no access control lists on this file system";
     const std::string entry = "u:" + std::to_string(otherUser) + ":rw-";
     const UmaskSet mask(022);
     for (const bool unnamed : {true, false}) {
@@ -304,5 +307,27 @@ TEST_F(PageFileRights, AReplacedPageKeepsItsAccessListAndAttributesAndANewOneTak
         struct stat after {};
         ASSERT_EQ(::stat(plain.c_str(), &after), 0);
         EXPECT_EQ(after.st_mode & 07777, 0640u);
+    }
+}
+
+TEST_F(PageFileRights, AFileCapabilityNeverGoesOverToThePage)
+{
+    if (!root())
+        GTEST_SKIP() << "only root can give a file a capability";
+    // Revision 2 of the kernel's format: permitted, inheritable, for bits 0 to 31 and 32 to 63.
+    const unsigned char bindLowPorts[20] = {0x00, 0x00, 0x00, 0x02, 0x00, 0x04};
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
+        quenby::sys::allowUnnamedTemporaryFiles(unnamed);
+        clear();
+        const fs::path page = dir / "a.map.html";
+        write(page, "earlier");
+        ASSERT_EQ(::lsetxattr(page.c_str(), "user.note", "kept", 4, 0), 0) << std::strerror(errno);
+        if (::lsetxattr(page.c_str(), "security.capability", bindLowPorts, sizeof bindLowPorts, 0) != 0)
+            GTEST_SKIP() << "no file capabilities here: " << std::strerror(errno);
+        quenby::writePageFile(page.string(), "new", at("a.map"));
+        EXPECT_EQ(read(page), "new");
+        EXPECT_FALSE(attribute(page, "security.capability").has_value());
+        EXPECT_EQ(attribute(page, "user.note"), std::optional<std::string>("kept"));
     }
 }

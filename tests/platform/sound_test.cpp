@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -210,14 +212,18 @@ TEST_F(Sound, SyncPlayReturnsOnceEverySampleHasBeenPlayed)
 
 TEST_F(Sound, AsyncPlayReturnsWhileTheSoundPlaysAndTheNextSoundCutsIt)
 {
-    const Pcm longer = pattern(2 * kRate, +1);
+    // Far longer than any stall of a busy machine, so that the second sound
+    // always finds it still playing.
+    const Pcm longer = pattern(30 * kRate, +1);
     const Pcm shorter = pattern(kRate / 4, -1);
     const fs::path first = writeDeviceWav(scratch.path / "first.wav", longer);
     const fs::path second = writeDeviceWav(scratch.path / "second.wav", shorter);
 
     ASSERT_EQ(sndPlaySoundA(first.c_str(), SND_ASYNC), 1);
-    EXPECT_LT(playedSince(start).size(), longer.size()) << "returned after the sound had ended";
-    ASSERT_TRUE(eventually([&] { return !playedSince(start).empty(); })) << "the first sound never started";
+    // It goes on playing after the call returned: the device takes more of it.
+    const std::size_t playedAtReturn = playedSince(start).size();
+    ASSERT_TRUE(eventually([&] { return playedSince(start).size() > playedAtReturn; }))
+        << "nothing more was played after the call returned";
 
     ASSERT_EQ(sndPlaySoundA(second.c_str(), SND_SYNC), 1);
     const Pcm played = playedSince(start);
@@ -331,15 +337,27 @@ TEST(NoAudioDevice, EveryCallReturnsAtOnceWithZero)
     if (!driverIs(kNoSuchDriver))
         GTEST_SKIP() << "needs SDL_AUDIODRIVER=" << kNoSuchDriver;
     const ScratchFolder scratch("no-device");
-    const fs::path file = writeDeviceWav(scratch.path / "long.wav", pattern(4 * kRate, +1));
+    // Longer than the wait below: a call that played it could not end in time.
+    const fs::path file = writeDeviceWav(scratch.path / "long.wav", pattern(60 * kRate, +1));
 
-    const auto before = std::chrono::steady_clock::now();
-    EXPECT_EQ(sndPlaySoundA(file.c_str(), SND_SYNC), 0);
-    EXPECT_EQ(sndPlaySoundA(file.c_str(), SND_ASYNC), 0);
-    EXPECT_EQ(sndPlaySoundA("quenby-no-such-sound.wav", SND_SYNC), 0);
-    // Playing the four-second sound would take all of it; half is a margin no
-    // busy machine comes near.
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
+    // The calls run on a thread of their own, so that one that played the
+    // sound fails the wait rather than holding the test; the thread is left
+    // to the process's end then.
+    struct Results {
+        std::atomic<bool> done{false};
+        int sync = -1, async = -1, unknown = -1;
+    };
+    const auto results = std::make_shared<Results>();
+    std::thread([results, file] {
+        results->sync = sndPlaySoundA(file.c_str(), SND_SYNC);
+        results->async = sndPlaySoundA(file.c_str(), SND_ASYNC);
+        results->unknown = sndPlaySoundA("quenby-no-such-sound.wav", SND_SYNC);
+        results->done = true;
+    }).detach();
+    ASSERT_TRUE(eventually([&] { return results->done.load(); })) << "a call waited for a sound";
+    EXPECT_EQ(results->sync, 0);
+    EXPECT_EQ(results->async, 0);
+    EXPECT_EQ(results->unknown, 0);
 }
 
 } // namespace

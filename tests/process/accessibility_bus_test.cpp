@@ -4,8 +4,9 @@
 // window, by the accessibility service on the session bus, or in the
 // environment, which the bridge takes before either. Built where the
 // bus library's headers are installed; skipped where Xvfb, xprop or the bus
-// daemon are not.
+// daemon are not, and failed for it under CI.
 #include "support/example_map.h"
+#include "support/needed_tool.h"
 #include "support/silent_server.h"
 #include "support/x_server.h"
 
@@ -90,9 +91,7 @@ class QuietAccessibilityBus : public testing::Test {
   protected:
     void SetUp() override
     {
-        for (const char *tool : {"Xvfb", "xprop", "dbus-daemon"})
-            if (findProgram(tool).empty())
-                GTEST_SKIP() << tool << " is not installed";
+        QUENBY_NEED_TOOLS({"Xvfb", "xvfb"}, {"xprop", "x11-utils"}, {"dbus-daemon", "dbus-daemon"});
         server = std::make_unique<XServer>();
         ASSERT_TRUE(server->started()) << "Xvfb did not start";
         accessibility = std::make_unique<SilentServer>(folder.path() / "accessibility");

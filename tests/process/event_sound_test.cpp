@@ -2,6 +2,7 @@
 // so the desktop's settings for event sounds govern them. Skipped where the
 // sound server, its tools or Xvfb are not installed.
 #include "support/example_map.h"
+#include "support/needed_tool.h"
 #include "support/x_server.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,7 @@ using namespace std::chrono_literals;
 
 TEST(EventSounds, TheSoundServerGetsThemAsEventSounds)
 {
-    for (const char *tool : {"Xvfb", "pulseaudio", "pactl"})
-        if (findProgram(tool).empty())
-            GTEST_SKIP() << tool << " is not installed";
+    QUENBY_NEED_TOOLS({"Xvfb", "xvfb"}, {"pulseaudio", "pulseaudio"}, {"pactl", "pulseaudio-utils"});
     const XServer server;
     ASSERT_TRUE(server.started()) << "Xvfb did not start";
     const TempFolder home, folder;

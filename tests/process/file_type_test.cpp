@@ -4,6 +4,7 @@
 // for each file's type with and without the package's. Skipped where GIO's
 // tool or the type database's updater is not installed.
 #include "support/example_map.h"
+#include "support/needed_tool.h"
 #include "support/processes.h"
 
 #include <fstream>
@@ -57,9 +58,7 @@ std::string typeOf(const fs::path &file, const fs::path &dataHome)
 
 TEST(FileTypes, OtherProgramsDotMapFilesKeepTheirOwnTypes)
 {
-    for (const char *tool : {"gio", "update-mime-database"})
-        if (findProgram(tool).empty())
-            GTEST_SKIP() << tool << " is not installed";
+    QUENBY_NEED_TOOLS({"gio", "libglib2.0-bin"}, {"update-mime-database", "shared-mime-info"});
     const TempFolder files, systemOnly, withPackage;
     fs::create_directories(withPackage.path() / "mime/packages");
     for (const fs::path &type : shippedFileTypes())

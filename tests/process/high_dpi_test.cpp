@@ -3,6 +3,7 @@
 // desktop's logical pixels, its artwork in even blocks of device pixels, and
 // its hot areas and drag where the blocks are; a scale the user set is kept.
 // Skipped where Xvfb or the X tools are not installed.
+#include "support/needed_tool.h"
 #include "support/window_picture.h"
 
 #include <fstream>
@@ -16,9 +17,8 @@ class HighDpiScreen : public testing::Test {
   protected:
     void SetUp() override
     {
-        for (const char *tool : {"Xvfb", "xwininfo", "xprop", "xrdb", "xdotool", "import"})
-            if (findProgram(tool).empty())
-                GTEST_SKIP() << tool << " is not installed";
+        QUENBY_NEED_TOOLS({"Xvfb", "xvfb"}, {"xwininfo", "x11-utils"}, {"xprop", "x11-utils"},
+                          {"xrdb", "x11-xserver-utils"}, {"xdotool", "xdotool"}, {"import", "imagemagick"});
         // The server keeps the resources a test sets after their client is gone.
         server = std::make_unique<XServer>();
         ASSERT_TRUE(server->started()) << "Xvfb did not start";

@@ -5,6 +5,7 @@
 // that cannot reach a window says so in one note. The servers are the tests'
 // own (hostile_desktop.py); the rows run side by side, each in its own folder.
 #include "support/example_map.h"
+#include "support/needed_tool.h"
 #include "support/x_server.h"
 
 #include <algorithm>
@@ -205,8 +206,7 @@ void check(RowRun &run)
 
 TEST(HostileDesktop, ThePageComesAndTheProgramEndsInTime)
 {
-    if (findProgram("Xvfb").empty() || findProgram("python3").empty())
-        GTEST_SKIP() << "Xvfb or python3 is not installed";
+    QUENBY_NEED_TOOLS({"Xvfb", "xvfb"}, {"python3", "python3"});
     const XServer x;
     ASSERT_TRUE(x.started()) << "Xvfb did not start";
     std::vector<std::unique_ptr<RowRun>> runs;

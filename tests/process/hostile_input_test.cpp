@@ -358,6 +358,14 @@ TEST(HostileInput, ConvertedWholeWhateverTheBytesOrTheName)
          [](auto &f) { writeFile(f / "bad\xff\xfe name.map", goodMap); }, 0, "", goodPage},
         {"a path with spaces, quotes and Japanese characters", "写真 の 'フォルダ'/\"地図\" 1.map",
          [](auto &f) { writeFile(f / "写真 の 'フォルダ'" / "\"地図\" 1.map", goodMap); }, 0, "", goodPage},
+        // Names are bytes here: the dot and the space Windows would drop are
+        // part of this file's name, and of its page's.
+        {"a name that ends in a dot and a space", "photo.map. ",
+         [](auto &f) {
+             writeFile(f / "photo.map. ", goodMap);
+             writeFile(f / "photo.map", "not the map that was named\n");
+         },
+         0, "", goodPage},
     };
     for (const auto &c : cases) {
         TempFolder folder;

@@ -1,6 +1,7 @@
 // This build installed into a folder of the test's own: every file lands where
 // a desktop looks for it, and the installed program, run on a map elsewhere,
 // plays the sounds it finds in its installed data folder.
+#include "support/needed_tool.h"
 #include "support/sounds.h"
 
 #include <gtest/gtest.h>
@@ -44,12 +45,9 @@ TEST(Install, TheTreeIsWholeAndItsProgramPlaysTheInstalledSounds)
         EXPECT_TRUE(fs::is_regular_file(prefix.path() / file)) << file << " is not installed";
 
     const fs::path desktopEntry = prefix.path() / "share/applications/" QUENBY_APPSTREAM_ID ".desktop";
-    const std::string validator = findProgram("desktop-file-validate");
-    if (validator.empty()) {
-        std::cout << "[   NOTE   ] desktop-file-validate is not installed: the menu entry is not validated\n";
-    } else {
+    if (toolPresent("desktop-file-validate", "desktop-file-utils")) {
         ProgramOptions validate;
-        validate.program = validator;
+        validate.program = findProgram("desktop-file-validate");
         validate.args = {desktopEntry.string()};
         const ProgramRun run = runProgram(validate);
         EXPECT_EQ(run.exitStatus, 0) << run.out << run.err;

@@ -2,6 +2,7 @@
 // conventions: it has a task-bar button while it is minimized, and only then,
 // so that the task bar can bring it back. Skipped where the window manager or
 // the X tools are not installed.
+#include "support/needed_tool.h"
 #include "support/x_server.h"
 
 #include <gtest/gtest.h>
@@ -28,9 +29,8 @@ std::optional<WindowStates> statesOf(const XServer &server)
 
 TEST(Minimized, TheWindowHasATaskBarButtonOnlyWhileMinimized)
 {
-    for (const char *tool : {"Xvfb", "openbox", "wmctrl", "xprop", "xdotool"})
-        if (findProgram(tool).empty())
-            GTEST_SKIP() << tool << " is not installed";
+    QUENBY_NEED_TOOLS({"Xvfb", "xvfb"}, {"openbox", "openbox"}, {"wmctrl", "wmctrl"}, {"xprop", "x11-utils"},
+                      {"xdotool", "xdotool"});
     const XServer server;
     ASSERT_TRUE(server.started()) << "Xvfb did not start";
     Child windowManager({"openbox"}, server.environment());

@@ -1,6 +1,7 @@
 // The real window on a private X server, as a user sees and handles it: where
 // it is, what it shows at start, dragging it by its title strip and ending it
 // with its hot areas. Skipped where Xvfb or the X tools are not installed.
+#include "support/needed_tool.h"
 #include "support/window_picture.h"
 #include "support/x_server.h"
 
@@ -18,9 +19,8 @@ class OnScreen : public testing::Test {
   protected:
     void SetUp() override
     {
-        for (const char *tool : {"Xvfb", "xwininfo", "xprop", "xdotool", "import"})
-            if (findProgram(tool).empty())
-                GTEST_SKIP() << tool << " is not installed";
+        QUENBY_NEED_TOOLS({"Xvfb", "xvfb"}, {"xwininfo", "x11-utils"}, {"xprop", "x11-utils"},
+                          {"xdotool", "xdotool"}, {"import", "imagemagick"});
         server = std::make_unique<XServer>();
         ASSERT_TRUE(server->started()) << "Xvfb did not start";
     }

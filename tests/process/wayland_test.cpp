@@ -2,6 +2,7 @@
 // desktop does: it runs its window through X11, where the window can ask for
 // its place and keep off the task bar. Skipped where weston or Xwayland is not
 // installed.
+#include "support/needed_tool.h"
 #include "support/processes.h"
 
 #include <gtest/gtest.h>
@@ -70,8 +71,7 @@ class WaylandDesktop {
 
 TEST(WaylandDesktop, TheWindowRunsThroughXWaylandAndAsksForItsPlace)
 {
-    if (findProgram("weston").empty() || findProgram("Xwayland").empty() || findProgram("xprop").empty())
-        GTEST_SKIP() << "weston, Xwayland or xprop is not installed";
+    QUENBY_NEED_TOOLS({"weston", "weston"}, {"Xwayland", "xwayland"}, {"xprop", "x11-utils"});
     const WaylandDesktop desktop;
     if (!desktop.started())
         GTEST_SKIP() << "weston's headless desktop with XWayland did not start here";

@@ -3,6 +3,7 @@
 // hands them, with names in any script under the system's code page.
 #include "app/form1.h"
 #include "convert/failure.h"
+#include "support/tab_order.h"
 #include "win32_support.h"
 
 #include <gtest/gtest.h>
@@ -97,20 +98,19 @@ TEST_F(Form1Test, HiddenControlsAreRealControlsOutsideTheClientAreaWithTheirCont
         EXPECT_EQ(textOf(controlNamed(hwnd(), name)), text) << name;
 }
 
-TEST_F(Form1Test, TabVisitsEveryHiddenControlInTableOrderFromCommand1)
+TEST_F(Form1Test, TabVisitsEveryHiddenControlInTheWindowsOrderFromCommand1)
 {
     showAndSettle();
+    std::vector<std::wstring> expected;
+    for (const char *name : kTabOrder)
+        expected.push_back(widen(name));
+    expected.push_back(L"Command1");
     std::vector<std::wstring> visited{nameOf(GetFocus())};
-    const std::size_t count = hiddenControlTable().size();
-    for (std::size_t i = 0; i < count; ++i) {
+    while (visited.size() < expected.size()) {
         PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
         win32_test::settle(hwnd());
         visited.push_back(nameOf(GetFocus()));
     }
-    std::vector<std::wstring> expected;
-    for (const HiddenControlRow &row : hiddenControlTable())
-        expected.push_back(widen(row.name));
-    expected.push_back(L"Command1");
     EXPECT_EQ(visited, expected);
 }
 
@@ -156,8 +156,9 @@ TEST_F(Form1Test, ADroppedNameLongerThanTheBufferFailsBeforeAnythingIsPosted)
         form.outDropFile();
         ADD_FAILURE() << "the long name was taken";
     } catch (const quenby::Failure &failure) {
-        EXPECT_NE(std::string(failure.what()).find("photo.map.v2.map」は 2124 バイト"), std::string::npos)
-            << failure.what();
+        EXPECT_EQ(failure.kind(), quenby::FailureKind::droppedNameTooLong);
+        EXPECT_TRUE(failure.facts().path.ends_with("photo.map.v2.map")) << failure.facts().path;
+        EXPECT_EQ(failure.facts().count, 2124);
     }
     EXPECT_TRUE(toolkit::win32::entriesOf(*form.controls.List1).empty());
     EXPECT_EQ(form.chain.inputPath, "Text1");

@@ -69,6 +69,23 @@ TEST(WindowsCommandLine, QuotedAndRedirectedPathsConvertTheFileTheyName)
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"maps", "my maps"}));
 }
 
+TEST(WindowsCommandLine, APathEndingInDotsOrSpacesNamesThePageAfterTheFileWindowsOpened)
+{
+    TempFolder folder;
+    const fs::path map = folder.write("photo.map", goodMap);
+    for (const char *ending : {".", ". .", "..", " ."}) {
+        SCOPED_TRACE(std::string("photo.map") + ending);
+        fs::remove(map.wstring() + L".html");
+        ProgramOptions options;
+        options.args = {"\"" + utf8Of(map) + ending + "\""};
+        options.workingDirectory = folder.path();
+        const ProgramRun run = runProgram(options);
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_EQ(readBytes(map.wstring() + L".html"), goodPage);
+        EXPECT_EQ(folder.names(), (std::vector<std::string>{"photo.map", "photo.map.html"}));
+    }
+}
+
 TEST(WindowsCommandLine, ARedirectionFromTheCommandPromptConvertsThePathBeforeIt)
 {
     TempFolder folder;

@@ -1,8 +1,10 @@
 // quenby.exe under Wine on a private X server, handled as a user handles it:
 // files dropped on it from an X drag source, its title strip dragged and its
 // buttons reached with real pointer and key events, its first picture beside
-// the Linux build's. Skipped where the Windows build has not been made.
+// the Linux build's. Skipped where the Windows build has not been made, and
+// failed for it under CI.
 #include "support/example_map.h"
+#include "support/needed_tool.h"
 #include "support/window_picture.h"
 #include "support/x_server.h"
 
@@ -40,11 +42,12 @@ class WindowsOnScreen : public testing::Test {
 
     void SetUp() override
     {
-        if (!fs::exists(WINDOWS_PROGRAM))
-            GTEST_SKIP() << "no Windows build: " << WINDOWS_PROGRAM;
-        for (const char *tool : {"wine", "Xvfb", "xdotool", "import"})
-            if (findProgram(tool).empty())
-                GTEST_SKIP() << tool << " is not installed";
+        QUENBY_NEED(fs::exists(WINDOWS_PROGRAM)
+                        ? ""
+                        : std::string("no Windows build (scripts/build-windows.sh makes it): ") +
+                              WINDOWS_PROGRAM);
+        QUENBY_NEED_TOOLS({"wine", "wine"}, {"Xvfb", "xvfb"}, {"xdotool", "xdotool"},
+                          {"import", "imagemagick"});
         ASSERT_TRUE(server && server->started()) << "Xvfb did not start";
     }
 

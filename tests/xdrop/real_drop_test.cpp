@@ -2,6 +2,7 @@
 // source drags files onto the built program's window, driven by xdotool as a
 // user drives the mouse. No window manager is needed for the drag protocol.
 #include "support/example_map.h"
+#include "support/needed_tool.h"
 #include "support/x_server.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,7 @@ class RealDrop : public testing::Test {
   protected:
     void SetUp() override
     {
-        if (findProgram("Xvfb").empty() || findProgram("xdotool").empty())
-            GTEST_SKIP() << "needs Xvfb and xdotool";
+        QUENBY_NEED_TOOLS({"Xvfb", "xvfb"}, {"xdotool", "xdotool"});
         server = std::make_unique<XServer>();
         ASSERT_TRUE(server->started()) << "Xvfb did not start";
     }

@@ -43,12 +43,15 @@ class ChildControl {
   protected:
     // The widget of this kind, showing the state as it is now.
     virtual QWidget *makeWidget(QWidget *form) = 0;
+    // What assistive technology is told about the widget, now or once it is made.
+    void speak(const Spoken &told);
 
     QtWindow &window;
     Rect where;
 
   private:
     std::string name;
+    Spoken spoken;
     QWidget *made = nullptr;
 };
 

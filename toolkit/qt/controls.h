@@ -19,6 +19,7 @@ class QtButton final : public Button, public ChildControl {
   public:
     QtButton(QtWindow &window, const std::string &name, std::string caption, const Rect &where);
     void setFocus() override;
+    void setSpoken(const Spoken &told) override { speak(told); }
     void onClick(Handler handler) override { clicked = std::move(handler); }
     // A click as the widget's own would run it.
     void click() const { callHandler(clicked); }
@@ -34,6 +35,7 @@ class QtTextField final : public TextField, public ChildControl {
   public:
     QtTextField(QtWindow &window, const std::string &name, std::string &bytes, const Rect &where);
     void setFocus() override;
+    void setSpoken(const Spoken &told) override { speak(told); }
     void refresh() override;
     void onClick(Handler handler) override { clicked = std::move(handler); }
 
@@ -50,6 +52,7 @@ class QtList final : public ListBox, public ChildControl {
   public:
     QtList(QtWindow &window, const std::string &name, const Rect &where);
     void setFocus() override;
+    void setSpoken(const Spoken &told) override { speak(told); }
     void append(const std::string &bytes) override;
     const std::vector<std::string> &entries() const { return kept; }
 

@@ -1,12 +1,18 @@
 #include "toolkit/qt/form_widget.h"
 
 #include "toolkit/failure_boundary.h"
+#include "toolkit/qt/accessible.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <utility>
 
 namespace toolkit::qt {
+
+FormWidget::FormWidget()
+{
+    installAccessibleKinds();
+}
 
 bool FormWidget::event(QEvent *event)
 {

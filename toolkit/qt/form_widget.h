@@ -10,7 +10,9 @@
 namespace toolkit::qt {
 
 class FormWidget : public QWidget {
+    Q_OBJECT
   public:
+    FormWidget();
     Handler unloadHandler;
     // Runs once, when the first key reaches the window itself: no control
     // that could hold the focus exists yet.

@@ -1,5 +1,6 @@
 #include "toolkit/qt/picture_box.h"
 
+#include "toolkit/qt/accessible.h"
 #include "toolkit/qt/hot_area.h"
 #include "toolkit/qt/window.h"
 
@@ -26,9 +27,19 @@ int buttonBit(Qt::MouseButton button)
 
 } // namespace
 
+void QtHotArea::exposeAsButton(const Spoken &told)
+{
+    spoken = told;
+}
+
 void QtHotArea::make(QWidget *box)
 {
     auto *area = new ::HotArea(toQRect(where), box);
+    if (spoken) {
+        qt::exposeAsButton(area);
+        area->setAccessibleName(QString::fromUtf8(spoken->name.c_str()));
+        area->setAccessibleDescription(QString::fromUtf8(spoken->description.c_str()));
+    }
     QObject::connect(area, &::HotArea::clicked, area, [this] { callHandler(clicked); });
     QObject::connect(area, &::HotArea::pointerMoved, area, [this] { callHandler(moved); });
 }
@@ -111,6 +122,13 @@ void QtPictureBox::onPointerMove(Handler handler)
         box->setMouseTracking(true);
 }
 
+void QtPictureBox::addReadableText(const Rect &place, const std::string &words)
+{
+    readable.push_back({place, words});
+    if (box)
+        new ReadableText(toQRect(place), QString::fromUtf8(words.c_str()), box);
+}
+
 QWidget *QtPictureBox::makeWidget(QWidget *form)
 {
     box = new Widget(form, *this);
@@ -119,6 +137,8 @@ QWidget *QtPictureBox::makeWidget(QWidget *form)
     box->setMouseTracking(static_cast<bool>(moved));
     for (const auto &area : hotAreas)
         area->make(box);
+    for (const Words &text : readable)
+        new ReadableText(toQRect(text.where), QString::fromUtf8(text.words.c_str()), box);
     return box;
 }
 

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class HotArea;
@@ -19,6 +20,7 @@ class QtHotArea final : public toolkit::HotArea {
     explicit QtHotArea(const Rect &where) : where(where) {}
     void onClick(Handler handler) override { clicked = std::move(handler); }
     void onPointerMove(Handler handler) override { moved = std::move(handler); }
+    void exposeAsButton(const Spoken &told) override;
     // Makes the area's widget on the box's.
     void make(QWidget *box);
 
@@ -26,6 +28,7 @@ class QtHotArea final : public toolkit::HotArea {
     Rect where;
     Handler clicked;
     Handler moved;
+    std::optional<Spoken> spoken;
 };
 
 class QtPictureBox final : public PictureBox, public ChildControl {
@@ -42,9 +45,15 @@ class QtPictureBox final : public PictureBox, public ChildControl {
     toolkit::HotArea &addHotArea(const Rect &where) override;
     void onPress(std::function<void(int buttons)> handler) override { pressed = std::move(handler); }
     void onPointerMove(Handler handler) override;
+    void addReadableText(const Rect &where, const std::string &words) override;
+    void setSpoken(const Spoken &told) override { speak(told); }
 
   private:
     class Widget;
+    struct Words {
+        Rect where;
+        std::string words;
+    };
     QWidget *makeWidget(QWidget *form) override;
 
     QImage back;
@@ -52,6 +61,7 @@ class QtPictureBox final : public PictureBox, public ChildControl {
     std::function<void(int buttons)> pressed;
     Handler moved;
     std::vector<std::unique_ptr<QtHotArea>> hotAreas;
+    std::vector<Words> readable;
     Widget *box = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "toolkit/qt/picture_box.h"
 #include "toolkit/qt/qt_binding.h"
 
+#include <QAccessible>
 #include <QIcon>
 #include <QPixmap>
 #include <algorithm>
@@ -32,7 +33,28 @@ Qt::CursorShape cursorShape(Pointer shape)
 
 } // namespace
 
-QtWindow::QtWindow(const std::string &title, Artwork icon, int x, int y) : form(new FormWidget)
+// An assistive technology reads the whole window, the controls only the
+// keyboard reaches included, and may come to listen at any time: from then
+// on the window makes every control as soon as it is shown.
+class QtWindow::AssistiveListener final : public QAccessible::ActivationObserver {
+  public:
+    explicit AssistiveListener(QtWindow &window) : window(window)
+    {
+        QAccessible::installActivationObserver(this);
+    }
+    ~AssistiveListener() override { QAccessible::removeActivationObserver(this); }
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active && window.shown)
+            window.makeWidgets(Needed::ForKeyboard);
+    }
+
+  private:
+    QtWindow &window;
+};
+
+QtWindow::QtWindow(const std::string &title, Artwork icon, int x, int y)
+    : form(new FormWidget), assistive(std::make_unique<AssistiveListener>(*this))
 {
     form->setWindowTitle(QString::fromUtf8(title.c_str()));
     // Without a frame the window has no caption bar and no maximize box. A
@@ -49,6 +71,7 @@ QtWindow::QtWindow(const std::string &title, Artwork icon, int x, int y) : form(
 
 QtWindow::~QtWindow()
 {
+    assistive.reset();
     // The widgets go first: they call into the controls' state.
     form->unloadHandler = nullptr;
     delete form;
@@ -133,14 +156,16 @@ void QtWindow::show()
     // failure would have ended in its box.
     if (!commandLineText().empty())
         qt::tellLauncher(linux_start::WindowNews::Settled, EXIT_OK);
-    makeWidgets(Needed::WhenShown);
+    shown = true;
+    makeWidgets(QAccessible::isActive() ? Needed::ForKeyboard : Needed::WhenShown);
     form->show();
     qt::tellLauncherShown();
 }
 
 void QtWindow::minimize()
 {
-    makeWidgets(Needed::WhenShown);
+    shown = true;
+    makeWidgets(QAccessible::isActive() ? Needed::ForKeyboard : Needed::WhenShown);
     form->showMinimized();
 }
 

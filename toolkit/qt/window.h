@@ -54,6 +54,7 @@ class QtWindow final : public Window {
 
   private:
     template <typename Control, typename... Args> Control &own(Args &&...args);
+    class AssistiveListener;
 
     std::vector<std::unique_ptr<ChildControl>> children;
     std::vector<std::unique_ptr<Timer>> timers;
@@ -61,6 +62,8 @@ class QtWindow final : public Window {
     std::vector<ChildControl *> raised;
     ChildControl *wantedFocus = nullptr;
     std::map<Artwork, QImage> pictures;
+    std::unique_ptr<AssistiveListener> assistive;
+    bool shown = false;
 };
 
 } // namespace toolkit::qt
