@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -75,7 +77,9 @@ const Row kRows[] = {
      }},
     // The toolkit would open it while the application is made, before any page.
     {"a session manager that never answers", "silent", Listen::Folder,
-     [](Environment &env, const Site &site) { env["SESSION_MANAGER"] = "local/" + site.hostName + ":" + site.socket; }},
+     [](Environment &env, const Site &site) {
+         env["SESSION_MANAGER"] = "local/" + site.hostName + ":" + site.socket;
+     }},
     {"a display server that answers only its first connection", "x-first-only", Listen::XDisplay,
      [](Environment &env, const Site &site) { env["DISPLAY"] = site.display; }},
     {"a screen number the server lacks", nullptr, Listen::None,
@@ -97,7 +101,8 @@ const Row kRows[] = {
          env["WAYLAND_DISPLAY"] = site.socket;
      },
      Shown::Window},
-    {"a window module cut short", nullptr, Listen::None, [](Environment &, const Site &) {}, Shown::Note, true},
+    {"a window module cut short", nullptr, Listen::None, [](Environment &, const Site &) {}, Shown::Note,
+     true},
 };
 
 std::string hostName()
@@ -121,8 +126,10 @@ struct RowRun {
     TempFolder folder;
     std::unique_ptr<Child> server;
     std::unique_ptr<Child> program;
+    Site site;
     fs::path xSocket; // a server's X socket, removed at the end
     Clock::time_point start;
+    timespec startedAt{}; // the same moment by the file system's clock
     std::optional<Clock::duration> page;
     std::optional<Clock::duration> end;
     std::string setUp; // what went wrong before the program started
@@ -142,43 +149,61 @@ fs::path programFor(RowRun &run)
     return program;
 }
 
-void start(RowRun &run, const XServer &x, int &nextDisplay)
+// Starts the row's server, if it has one; its address is read by desktopOf().
+void startServer(RowRun &run, const XServer &x, int &nextDisplay)
 {
     const Row &row = *run.row;
-    Site site{{}, {}, x.display(), run.folder.path() / "runtime", hostName()};
-    fs::create_directory(site.runtime);
-    fs::permissions(site.runtime, fs::perms::owner_all, fs::perm_options::replace);
-    if (row.mode) {
-        std::string where = "tcp";
-        if (row.listen == Listen::Folder) {
-            site.socket = (site.runtime / "service").string();
-            where = "unix:" + site.socket;
-        } else if (row.listen == Listen::XDisplay) {
-            site.display = freeXDisplay(nextDisplay);
-            run.xSocket = "/tmp/.X11-unix/X" + site.display.substr(1);
-            where = "unix:" + run.xSocket.string();
-        }
-        run.server = std::make_unique<Child>(
-            std::vector<std::string>{"python3", QUENBY_HOSTILE_DESKTOP, row.mode, where,
-                                     "/tmp/.X11-unix/X" + x.display().substr(1)},
-            environmentWith({}));
+    run.site = {{}, {}, x.display(), run.folder.path() / "runtime", hostName()};
+    fs::create_directory(run.site.runtime);
+    fs::permissions(run.site.runtime, fs::perms::owner_all, fs::perm_options::replace);
+    if (!row.mode)
+        return;
+    std::string where = "tcp";
+    if (row.listen == Listen::Folder) {
+        run.site.socket = (run.site.runtime / "service").string();
+        where = "unix:" + run.site.socket;
+    } else if (row.listen == Listen::XDisplay) {
+        run.site.display = freeXDisplay(nextDisplay);
+        run.xSocket = "/tmp/.X11-unix/X" + run.site.display.substr(1);
+        where = "unix:" + run.xSocket.string();
+    }
+    run.server =
+        std::make_unique<Child>(std::vector<std::string>{"python3", QUENBY_HOSTILE_DESKTOP, row.mode, where,
+                                                         "/tmp/.X11-unix/X" + x.display().substr(1)},
+                                environmentWith({}));
+}
+
+// The row's desktop, once its server listens; empty where it did not start.
+std::optional<Environment> desktopOf(RowRun &run, const XServer &x)
+{
+    if (run.server) {
         const auto ready = run.server->nextLine(10s);
-        if (!ready || ready->rfind("ready ", 0) != 0) {
-            run.setUp = "the server did not start";
-            return;
-        }
-        site.address = ready->substr(6);
+        if (!ready || ready->rfind("ready ", 0) != 0)
+            return std::nullopt;
+        run.site.address = ready->substr(6);
     }
     Environment env = x.environment();
-    env["XDG_RUNTIME_DIR"] = site.runtime.string();
-    for (const char *service : {"DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "SESSION_MANAGER", "PULSE_SERVER"})
+    env["XDG_RUNTIME_DIR"] = run.site.runtime.string();
+    for (const char *service :
+         {"DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "SESSION_MANAGER", "PULSE_SERVER"})
         env.erase(service);
-    row.desktop(env, site);
-    run.folder.write("photo.map", goodMap);
-    const fs::path program = programFor(run);
-    run.start = Clock::now();
-    run.program = std::make_unique<Child>(std::vector<std::string>{program.string(), "photo.map"}, env,
-                                          StartOptions{run.folder.path(), {}, true});
+    run.row->desktop(env, run.site);
+    return env;
+}
+
+std::chrono::nanoseconds sinceEpoch(const timespec &t)
+{
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+// When the page was written, after the start: its modification time, which
+// the rename that gives the page its name keeps.
+std::optional<Clock::duration> pageWritten(const RowRun &run)
+{
+    struct stat page {};
+    if (::stat((run.folder.path() / "photo.map.html").c_str(), &page) != 0)
+        return std::nullopt;
+    return std::chrono::duration_cast<Clock::duration>(sinceEpoch(page.st_mtim) - sinceEpoch(run.startedAt));
 }
 
 // Both promises and what the run said, once it has been followed.
@@ -211,10 +236,28 @@ TEST(HostileDesktop, ThePageComesAndTheProgramEndsInTime)
     ASSERT_TRUE(x.started()) << "Xvfb did not start";
     std::vector<std::unique_ptr<RowRun>> runs;
     int nextDisplay = 5000 + ::getpid() % 1000;
+    // The servers start side by side, then the programs one right after another.
     for (const Row &row : kRows) {
         runs.push_back(std::make_unique<RowRun>());
         runs.back()->row = &row;
-        start(*runs.back(), x, nextDisplay);
+        startServer(*runs.back(), x, nextDisplay);
+    }
+    std::vector<std::optional<Environment>> desktops;
+    for (auto &run : runs) {
+        desktops.push_back(desktopOf(*run, x));
+        run->folder.write("photo.map", goodMap);
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        RowRun &run = *runs[i];
+        if (!desktops[i]) {
+            run.setUp = "the server did not start";
+            continue;
+        }
+        const fs::path program = programFor(run);
+        ::clock_gettime(CLOCK_REALTIME, &run.startedAt);
+        run.start = Clock::now();
+        run.program = std::make_unique<Child>(std::vector<std::string>{program.string(), "photo.map"},
+                                              *desktops[i], StartOptions{run.folder.path(), {}, true});
     }
     // Followed until every run has ended, or the last deadline has passed.
     const auto giveUp = Clock::now() + kPageLimit + kCrank + kEndLimit + 5s;
@@ -224,14 +267,11 @@ TEST(HostileDesktop, ThePageComesAndTheProgramEndsInTime)
             if (!run->program || run->end)
                 continue;
             const auto now = Clock::now();
-            if (!run->page && fs::exists(run->folder.path() / "photo.map.html"))
-                run->page = now - run->start;
             // Reads what it says meanwhile, in a short slice that is also the wait.
             run->program->finish(2ms);
             if (!run->program->running()) {
                 run->end = now - run->start;
-                if (!run->page && fs::exists(run->folder.path() / "photo.map.html"))
-                    run->page = run->end;
+                run->page = pageWritten(*run);
             } else {
                 going = true;
             }
@@ -261,7 +301,8 @@ TEST(HostileDesktop, AWindowModuleThatCannotLoadIsNotedWithItsFolderShownNotObey
     EXPECT_EQ(program.exitStatus(), 0);
     EXPECT_EQ(readBytes(folder.path() / "photo.map.html"), goodPage);
     const std::string &err = program.errors();
-    EXPECT_EQ(err.rfind("お知らせ: ウィンドウの部品を読み込めないので、ウィンドウなしで動きます（", 0), 0u) << err;
+    EXPECT_EQ(err.rfind("お知らせ: ウィンドウの部品を読み込めないので、ウィンドウなしで動きます（", 0), 0u)
+        << err;
     EXPECT_NE(err.find("/bin\\x1B[31m\\x07\\x9B/libquenby-window.so"), std::string::npos) << err;
     // (0x9B may stand inside a well-formed character of the note's own text.)
     EXPECT_EQ(err.find_first_of("\x1b\x07"), std::string::npos) << "a control reached the terminal";
