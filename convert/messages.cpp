@@ -1,110 +1,10 @@
 #include "convert/messages.h"
 
-#include "convert/failure.h"
-#include "convert/system.h"
-#include "util/utf8.h"
+#include "convert/display_text.h"
+#include "convert/error_reasons.h"
 
 namespace quenby::msg {
 namespace {
-
-constexpr const char *MEMORY_SHORT = "メモリが足りません";
-
-// Cuts fall between characters, not inside one, so that text in UTF-8 still
-// decodes; a byte that is no part of a longer character is a place to cut too.
-constexpr std::size_t longestCharacter = 4;
-
-bool continuesCharacter(const std::string &text, std::size_t at)
-{
-    return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
-}
-
-std::size_t cutBackward(const std::string &text, std::size_t at)
-{
-    const std::size_t from = at;
-    while (at > 0 && from - at < longestCharacter - 1 && continuesCharacter(text, at))
-        --at;
-    return at;
-}
-
-std::size_t cutForward(const std::string &text, std::size_t at)
-{
-    const std::size_t from = at;
-    while (at - from < longestCharacter - 1 && continuesCharacter(text, at))
-        ++at;
-    return at;
-}
-
-// Long lines are cut so that a message box stays readable.
-std::string excerpt(const std::string &text)
-{
-    constexpr std::size_t limit = 80;
-    if (text.size() <= limit)
-        return text;
-    return text.substr(0, cutBackward(text, limit)) + "…";
-}
-
-// A path of thousands of bytes would make a box taller than the screen; its
-// beginning and its end, with the file's name, say which file it is.
-std::string shortenedPath(const std::string &path)
-{
-    constexpr std::size_t head = 60;
-    constexpr std::size_t tail = 120;
-    if (path.size() <= head + tail + 20)
-        return path;
-    return path.substr(0, cutBackward(path, head)) + "…" + path.substr(cutForward(path, path.size() - tail));
-}
-
-std::string hex(unsigned value, int digits)
-{
-    static const char digitsOf[] = "0123456789ABCDEF";
-    std::string text;
-    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
-        text += digitsOf[(value >> shift) & 0xF];
-    return text;
-}
-
-// Controls become escapes that show what they are: \0, \t, \n, \r, \xHH for
-// the other C0 bytes and DEL, \u0080 to \u009F for a C1 character. A byte
-// that is no part of well-formed UTF-8 is \xHH too: passed on raw, 0x9B or
-// 0x9D would act as a control on a terminal that reads bytes as Latin-1, and
-// text after it might not decode at all. Everything else stays as it is.
-std::string visible(const std::string &outside)
-{
-    const std::string text = sys::asMessageText(outside);
-    std::string shown;
-    shown.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (const std::size_t length = byte >= 0x80 ? utf8::characterLength(text, at) : 0) {
-            const auto second = static_cast<unsigned char>(text[at + 1]);
-            if (byte == 0xC2 && second <= 0x9F)
-                shown += "\\u00" + hex(second, 2);
-            else
-                shown.append(text, at, length);
-            at += length;
-            continue;
-        }
-        if (byte == 0)
-            shown += "\\0";
-        else if (byte == '\t')
-            shown += "\\t";
-        else if (byte == '\n')
-            shown += "\\n";
-        else if (byte == '\r')
-            shown += "\\r";
-        else if (byte < 0x20 || byte >= 0x7F)
-            shown += "\\x" + hex(byte, 2);
-        else
-            shown += static_cast<char>(byte);
-        ++at;
-    }
-    return shown;
-}
-
-std::string quotedPath(const std::string &path)
-{
-    return quoted(shortenedPath(path));
-}
 
 // Every line number is written "N 行目", with a half-width space on either
 // side where it stands between other words.
@@ -115,103 +15,9 @@ std::string lineLabel(long long lineNumber)
 
 } // namespace
 
-std::string quoted(const std::string &text)
-{
-    return "「" + visible(text) + "」";
-}
-
-std::string reason(int errorCode)
-{
-    switch (sys::reasonOf(errorCode)) {
-    case Reason::notFound:
-        return "ファイルまたはフォルダーが見つかりません";
-    case Reason::accessDenied:
-        return "アクセスが許可されていません";
-    case Reason::isFolder:
-        return "フォルダーです";
-    case Reason::notAFolderOnTheWay:
-        return "途中にフォルダーでないものがあります";
-    case Reason::nameTooLong:
-        return "パスが長すぎます";
-    case Reason::invalidName:
-        return "名前に使えない文字があるか、使えない名前です";
-    case Reason::diskFull:
-        return "ディスクの空きが足りません";
-    case Reason::quotaExceeded:
-        return "ディスクの割り当てを超えます";
-    case Reason::readOnly:
-        return "読み取り専用の場所です";
-    case Reason::ioError:
-        return "入出力エラーです";
-    case Reason::outOfMemory:
-        return MEMORY_SHORT;
-    case Reason::fileTooBig:
-        return "ファイルの大きさの上限を超えます";
-    case Reason::linkLoop:
-        return "シンボリックリンクが循環しています";
-    case Reason::busy:
-        return "マウント ポイントなど、使用中の場所です";
-    case Reason::inUse:
-        return "ほかのプログラムが使っています";
-    case Reason::locked:
-        return "ほかのプログラムがロックしているか、一時的に使えません";
-    case Reason::noLocks:
-        return "ロックが使えません";
-    case Reason::programRunning:
-        return "実行中のプログラムのファイルです";
-    case Reason::exists:
-        return "同じ名前のものがすでにあります";
-    case Reason::notEmpty:
-        return "フォルダーが空ではありません";
-    case Reason::crossDevice:
-        return "別のディスクにまたがっています";
-    case Reason::tooManyLinks:
-        return "リンクが多すぎます";
-    case Reason::tooManyOpenFiles:
-        return "開いているファイルが多すぎます";
-    case Reason::notSupported:
-        return "この場所ではできない操作です";
-    case Reason::noDevice:
-        return "装置がありません";
-    case Reason::notReady:
-        return "装置の準備ができていません";
-    case Reason::interrupted:
-        return "途中で割り込まれました";
-    case Reason::stale:
-        return "ネットワーク上のファイルの参照が古くなっています";
-    case Reason::timedOut:
-        return "時間切れです";
-    case Reason::network:
-        return "ネットワークにつながりません";
-    case Reason::cancelled:
-        return "取り消されました";
-    case Reason::badHandle:
-        return "ファイルが正しく開かれていません";
-    case Reason::unknown:
-        break;
-    }
-    return "システムのエラーです（エラー番号 " + std::to_string(errorCode) + "）";
-}
-
 std::string commandLineIs(const std::string &argumentText)
 {
     return "コマンド ライン引数は '" + visible(argumentText) + "' です。";
-}
-
-std::string usageWithoutDisplay()
-{
-    return "エラー: マップファイルが指定されていません。画面がないので、ファイルのドロップも待てません。\n"
-           "使い方: quenby マップファイル";
-}
-
-std::string runsWithoutWindowNote()
-{
-    return "お知らせ: 画面に接続できないので、ウィンドウなしで動きます。";
-}
-
-std::string windowModuleMissing(const std::string &why)
-{
-    return "お知らせ: ウィンドウの部品を読み込めないので、ウィンドウなしで動きます（" + visible(why) + "）。";
 }
 
 std::string failureText(const Failure &failure)
@@ -234,7 +40,7 @@ std::string failureText(const Failure &failure)
     case FailureKind::cannotReadMap:
         return map + "を読み込めません（" + reason(f.error) + "）。";
     case FailureKind::outOfMemory:
-        return map + "を変換するには" + MEMORY_SHORT + "。";
+        return map + "を変換するには" + reasonText(Reason::outOfMemory) + "。";
     case FailureKind::mapIsUtf16:
         return map +
                "は UTF-16 で保存されているので読み込めません。UTF-8（BOM 付きでも可）、Shift_JIS、EUC-JP "
@@ -301,7 +107,7 @@ std::string failureText(const Failure &failure)
 
 std::string unexpectedOutOfMemory()
 {
-    return unexpected(MEMORY_SHORT);
+    return unexpected(reasonText(Reason::outOfMemory));
 }
 
 std::string unexpected(const std::string &what)

@@ -1,9 +1,10 @@
 // The few calls the conversion core makes to the operating system, on UTF-8
 // paths, with the system's own error codes; CMake picks one implementation
-// per system (system_posix.cpp and replace_posix.cpp, or their Windows twins).
+// per system (system_posix.cpp, locale_posix.cpp and replace_posix.cpp, or
+// the Windows twins of the first and the last).
 #pragma once
 
-#include "convert/messages.h"
+#include "convert/error_reasons.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,10 +40,6 @@ struct FileStatus {
     std::uint64_t size = 0;
 };
 Result<FileStatus> statusOf(const std::string &path);
-
-// Whether `path` opens for reading and is not a folder. Nothing is read,
-// created or changed; the open does not wait.
-bool opensForReading(const std::string &path);
 
 // What stands at a path itself, links not followed.
 struct Link {

@@ -1,5 +1,7 @@
 // The texts the program shows: every failure's text, exactly, and how paths,
 // lines and names from outside stand in them.
+#include "convert/display_text.h"
+#include "convert/error_reasons.h"
 #include "convert/messages.h"
 
 #include <algorithm>

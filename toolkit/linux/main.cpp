@@ -3,8 +3,8 @@
 // bounds what the window does (toolkit/linux/window_supervisor.h); otherwise,
 // and where no screen could be used, the same window logic runs here on the
 // binding for runs without a person, which ends at once with its page.
+#include "app/program_texts.h"
 #include "app/run_program.h"
-#include "convert/messages.h"
 #include "toolkit/headless/headless_binding.h"
 #include "toolkit/linux/command_line.h"
 #include "toolkit/linux/screen_choice.h"
@@ -34,6 +34,7 @@ int main(int argc, char **argv)
             writeToStandardError(quenby::msg::runsWithoutWindowNote());
             return window.value;
         case linux_start::WindowRun::End::NoModule:
+            writeToStandardError(quenby::msg::windowModuleMissing(window.why));
             noted = true;
             break;
         case linux_start::WindowRun::End::NoScreen:

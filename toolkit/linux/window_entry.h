@@ -36,7 +36,7 @@ enum class WindowNews : char {
     Shown = 'W',
     // The status is decided; its value follows as one more byte.
     Ended = 'E',
-    // The module could not be loaded; its note is written already.
+    // The module could not be loaded; the loader's words follow, to the end.
     NoModule = 'M',
 };
 

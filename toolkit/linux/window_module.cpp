@@ -1,9 +1,8 @@
 #include "toolkit/linux/window_module.h"
 
-#include "convert/messages.h"
 #include "toolkit/linux/window_entry.h"
-#include "toolkit/standard_error.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -88,8 +87,9 @@ void runWindowInChild(const std::string &platform, int launcher, int argc, char 
     std::string why;
     const WindowMain window = loadWindowModule(why);
     if (window == nullptr) {
-        writeToStandardError(quenby::msg::windowModuleMissing(why));
         tellLauncher(launcher, WindowNews::NoModule);
+        while (!why.empty() && ::write(launcher, why.data(), why.size()) < 0 && errno == EINTR) {
+        }
         ::_exit(1);
     }
     const QuenbyWindowStart start{launcher, toolkitUp};

@@ -142,6 +142,10 @@ class Attempt {
 
     void take(unsigned char byte)
     {
+        if (noModule) {
+            why += static_cast<char>(byte);
+            return;
+        }
         if (awaitingStatus) {
             const WindowNews news = *awaitingStatus;
             awaitingStatus.reset();
@@ -203,21 +207,21 @@ class Attempt {
     std::optional<WindowRun> outcome(std::optional<int> raw) const
     {
         if (caught)
-            return WindowRun{WindowRun::End::Signal, caught};
+            return WindowRun{WindowRun::End::Signal, caught, {}};
         switch (stage) {
         case Stage::Decided:
-            return WindowRun{WindowRun::End::Status, status};
+            return WindowRun{WindowRun::End::Status, status, {}};
         case Stage::Shown:
             if (raw && WIFSIGNALED(*raw))
-                return WindowRun{WindowRun::End::Signal, WTERMSIG(*raw)};
-            return WindowRun{WindowRun::End::Status, raw ? WEXITSTATUS(*raw) : 1};
+                return WindowRun{WindowRun::End::Signal, WTERMSIG(*raw), {}};
+            return WindowRun{WindowRun::End::Status, raw ? WEXITSTATUS(*raw) : 1, {}};
         case Stage::Settled:
-            return WindowRun{WindowRun::End::Unshown, status};
+            return WindowRun{WindowRun::End::Unshown, status, {}};
         case Stage::Starting:
             break;
         }
         if (noModule)
-            return WindowRun{WindowRun::End::NoModule, 0};
+            return WindowRun{WindowRun::End::NoModule, 0, why};
         return std::nullopt;
     }
 
@@ -229,6 +233,7 @@ class Attempt {
     std::optional<WindowNews> awaitingStatus;
     int status = 0;
     bool noModule = false;
+    std::string why;
     int caught = 0;
 };
 

@@ -21,6 +21,7 @@ struct WindowRun {
     };
     End end = End::NoScreen;
     int value = 0;
+    std::string why;
 };
 
 // Runs the window on the first of `platforms` that settles in time.
