@@ -91,7 +91,7 @@ Button &QtWindow::addButton(const std::string &name, const std::string &caption,
     return own<QtButton>(name, caption, where);
 }
 
-TextField &QtWindow::addTextField(const std::string &name, std::string &bytes, const Rect &where)
+TextField &QtWindow::addTextField(const std::string &name, FieldBytes &bytes, const Rect &where)
 {
     return own<QtTextField>(name, bytes, where);
 }
