@@ -226,6 +226,15 @@ TEST(HostileInput, RefusedWithAClearMessageAndTheEarlierPageKept)
          "",
          true,
          {{RLIMIT_FSIZE, 16 << 10}}},
+        // No write of the run may end it by a signal, not only the page's.
+        {"a file size limit of nothing",
+         "a.map",
+         [](auto &f) { writeFile(f / "a.map", goodMap); },
+         1,
+         "「a.map.html」を書き込めません（ファイルの大きさの上限を超えます）",
+         "",
+         true,
+         {{RLIMIT_FSIZE, 0}}},
         {"a FIFO standing under the output name", "a.map",
          [](auto &f) {
              writeFile(f / "a.map", goodMap);

@@ -1,6 +1,7 @@
 #include "toolkit/qt/window.h"
 
 #include "platform/linux/qt_windows.h"
+#include "toolkit/failure_boundary.h"
 #include "toolkit/qt/artwork.h"
 #include "toolkit/qt/controls.h"
 #include "toolkit/qt/picture_box.h"
@@ -44,12 +45,19 @@ class QtWindow::AssistiveListener final : public QAccessible::ActivationObserver
     ~AssistiveListener() override { QAccessible::removeActivationObserver(this); }
     void accessibilityActiveChanged(bool active) override
     {
+        heard = active;
         if (active && window.shown)
             window.makeWidgets(Needed::ForKeyboard);
+    }
+    // What the window needs made as it is shown.
+    Needed whenShown() const
+    {
+        return heard || QAccessible::isActive() ? Needed::ForKeyboard : Needed::WhenShown;
     }
 
   private:
     QtWindow &window;
+    bool heard = false;
 };
 
 QtWindow::QtWindow(const std::string &title, Artwork icon, int x, int y)
@@ -152,15 +160,20 @@ void QtWindow::setOuterSize(const Size &size)
 
 void QtWindow::show()
 {
+    // The load event has run: a command line's page is written, since a
+    // failure would have ended in its box.
+    if (!commandLineText().empty())
+        qt::tellLauncher(linux_start::WindowNews::Settled, EXIT_OK);
     shown = true;
-    makeWidgets(QAccessible::isActive() ? Needed::ForKeyboard : Needed::WhenShown);
+    makeWidgets(assistive->whenShown());
     form->show();
+    qt::tellLauncherShown();
 }
 
 void QtWindow::minimize()
 {
     shown = true;
-    makeWidgets(QAccessible::isActive() ? Needed::ForKeyboard : Needed::WhenShown);
+    makeWidgets(assistive->whenShown());
     form->showMinimized();
 }
 
