@@ -1,7 +1,6 @@
 #include "app/crank_animation.h"
 
 #include "convert/failure.h"
-#include "convert/messages.h"
 
 #include <array>
 #include <limits>
@@ -53,6 +52,7 @@ void CrankAnimation::tick()
 void CrankAnimation::countCycle()
 {
     if (Count1 == std::numeric_limits<std::int16_t>::max())
-        throw quenby::Failure(quenby::msg::counterOverflow("Count1"));
+        throw quenby::Failure(quenby::FailureKind::counterOverflow,
+                              {.text = "Count1", .limit = std::numeric_limits<std::int16_t>::max()});
     ++Count1;
 }

@@ -2,7 +2,6 @@
 
 #include "app/diagnostics.h"
 #include "app/form_intake_host.h"
-#include "convert/messages.h"
 #include "intake/out_drop_file.h"
 
 namespace {
@@ -40,7 +39,7 @@ Form1::Form1(std::string commandLine)
 {
     controls.create(*form, chain);
     wireChrome(*form, chrome, [this] { exitAction(); });
-    form->onUnload([this] { toolkit::endProgram(exitStatus); });
+    form->onUnload([] { toolkit::endProgram(toolkit::EXIT_OK); });
     controls.Command2->onClick([this] { exitAction(); });
     controls.Command3->onClick([this] { command3Click(); });
     controls.Command4->onClick([this] { command4Click(); });
@@ -116,17 +115,8 @@ void Form1::previewLine(const std::string &line)
     controls.List3->append(line);
 }
 
-void Form1::headerRefused()
+void Form1::exitAction()
 {
-    // The refusal is a failure like any other on standard error and in the
-    // box; then the exit action follows it.
-    toolkit::reportFailure(quenby::msg::HEADER_REFUSAL);
-    exitAction(toolkit::EXIT_FAILED);
-}
-
-void Form1::exitAction(int status)
-{
-    exitStatus = status;
     form->unload();
-    toolkit::endProgram(exitStatus);
+    toolkit::endProgram(toolkit::EXIT_OK);
 }

@@ -45,7 +45,7 @@ class Form1 : private quenby::ChainHost {
     static void setIntakeKeepGoing(intake::KeepGoing keepGoing);
 
     // Unloads the window; its unload handler ends the program.
-    [[noreturn]] void exitAction(int status = toolkit::EXIT_OK);
+    [[noreturn]] void exitAction();
 
     const std::string &commandLine() const { return commandLineText; }
     toolkit::Window &window() { return *form; }
@@ -76,10 +76,8 @@ class Form1 : private quenby::ChainHost {
   private:
     void stateRead() override;
     void previewLine(const std::string &line) override;
-    void headerRefused() override;
 
     std::string commandLineText;
-    int exitStatus = toolkit::EXIT_OK;
     bool loaded = false;
     bool intakeStarted = false;
 };

@@ -1,7 +1,7 @@
 #include "app/run_program.h"
 
 #include "app/form1.h"
-#include "convert/messages.h"
+#include "app/program_texts.h"
 #include "toolkit/standard_error.h"
 
 #include <memory>

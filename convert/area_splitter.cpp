@@ -1,7 +1,6 @@
 #include "convert/area_splitter.h"
 
 #include "convert/failure.h"
-#include "convert/messages.h"
 #include "convert/text_ops.h"
 
 #include <new>
@@ -23,7 +22,8 @@ void splitSlots(WorkingState &state, const std::string &path)
         const Pos third = findFrom(line, second + 1, separator);
         // A missing separator would make a field's length negative.
         if (first == 0 || second == 0 || third == 0)
-            throw Failure(msg::tooFewSpaces(path, state.slotLineNumbers[k] + 1, line));
+            throw Failure(FailureKind::tooFewSpaces,
+                          {.path = path, .text = line, .line = state.slotLineNumbers[k] + 1});
         state.areaHref[k] = substring(line, first + 1, second - first - 1);
         state.areaFrom[k] = substring(line, second + 1, third - second - 1);
         state.areaTo[k] = substringToEnd(line, third + 1);
@@ -37,7 +37,7 @@ void splitAreas(WorkingState &state, const std::string &path)
     try {
         splitSlots(state, path);
     } catch (const std::bad_alloc &) {
-        throw Failure(msg::outOfMemory(path));
+        throw Failure(FailureKind::outOfMemory, {.path = path});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "convert/conversion_chain.h"
 
 #include "convert/area_splitter.h"
+#include "convert/failure.h"
 #include "convert/map_reader.h"
 #include "convert/page_builder.h"
 #include "convert/page_file.h"
@@ -31,10 +32,8 @@ void ConversionChain::writeStep()
     // leaves its preview behind.
     for (int k = 0; k <= state.ALL; ++k)
         host.previewLine(areaLine(state, k));
-    if (!hasMapHeader(state)) {
-        host.headerRefused();
-        return;
-    }
+    if (!hasMapHeader(state))
+        throw Failure(FailureKind::headerRefused, {.path = inputPath});
     host.writePage(pagePathFor(inputPath), buildPage(state, inputPath), inputPath);
     sw = 1;
 }

@@ -20,9 +20,6 @@ class ChainHost {
     virtual void stateRead() {}
     // One preview line of the write step, for each staged area before the header test.
     virtual void previewLine(const std::string &line) { (void)line; }
-    // The map file's first line does not begin with "#". The window ends the
-    // program here; where this returns, the write step ends without a page.
-    virtual void headerRefused() {}
     // Writes the finished page; the default replaces the file safely.
     virtual void writePage(const std::string &pagePath, const std::string &page, const std::string &mapPath);
 };
@@ -39,6 +36,8 @@ class ConversionChain {
     // Splits the staged rectangle lines into the area tables, then runs writeStep().
     void splitStep();
     // Previews the areas, tests the header, writes the page and sets sw to 1.
+    // A map file whose first line does not begin with "#" fails after its
+    // preview, without a page.
     void writeStep();
 
     WorkingState state;

@@ -1,7 +1,6 @@
 #include "convert/map_reader.h"
 
 #include "convert/failure.h"
-#include "convert/messages.h"
 #include "convert/system.h"
 
 #include <algorithm>
@@ -99,7 +98,7 @@ void readLines(MapSource &source, const std::string &path, WorkingState &state)
     LineReader reader(source);
     const std::string_view start = reader.beginning(4);
     if (looksLikeUtf16(start))
-        throw Failure(msg::mapIsUtf16(path));
+        throw Failure(FailureKind::mapIsUtf16, {.path = path});
     if (start.starts_with(UTF8_MARK))
         reader.skip(UTF8_MARK.size());
     int lineIndex = 0;
@@ -107,11 +106,12 @@ void readLines(MapSource &source, const std::string &path, WorkingState &state)
     while (reader.hasMore()) {
         // Named as soon as the 102nd line begins: its bytes need not be read.
         if (lineIndex >= MAP_LINE_COUNT)
-            throw Failure(msg::tooManyLines(path, MAP_LINE_COUNT));
+            throw Failure(FailureKind::tooManyLines, {.path = path, .limit = MAP_LINE_COUNT});
         std::string line = reader.next();
         if (!line.empty() && line.front() == 'r') {
             if (stagingIndex >= STAGING_SLOT_COUNT)
-                throw Failure(msg::tooManyRectangles(path, lineIndex + 1, STAGING_SLOT_COUNT));
+                throw Failure(FailureKind::tooManyRectangles,
+                              {.path = path, .line = lineIndex + 1, .limit = STAGING_SLOT_COUNT});
             state.stagingSlots[stagingIndex] = line;
             state.slotLineNumbers[stagingIndex] = static_cast<std::int16_t>(lineIndex);
             state.ALL = static_cast<std::int16_t>(stagingIndex);
@@ -122,7 +122,7 @@ void readLines(MapSource &source, const std::string &path, WorkingState &state)
     }
     // Only the end of the file ends the map, so a page never lacks its last lines.
     if (reader.error != 0)
-        throw Failure(msg::cannotReadMap(path, reader.error));
+        throw Failure(FailureKind::cannotReadMap, {.path = path, .error = reader.error});
 }
 
 class FileSource : public MapSource {
@@ -147,7 +147,7 @@ void readMapFrom(MapSource &source, const std::string &path, WorkingState &state
     try {
         readLines(source, path, state);
     } catch (const std::bad_alloc &) {
-        throw Failure(msg::outOfMemory(path));
+        throw Failure(FailureKind::outOfMemory, {.path = path});
     }
 }
 
@@ -159,11 +159,11 @@ void readMapFile(const std::string &path, WorkingState &state)
     case Opened::ok:
         break;
     case Opened::folder:
-        throw Failure(msg::mapIsAFolder(path));
+        throw Failure(FailureKind::mapIsAFolder, {.path = path});
     case Opened::notRegular:
-        throw Failure(msg::notARegularFile(path));
+        throw Failure(FailureKind::mapNotARegularFile, {.path = path});
     case Opened::failed:
-        throw Failure(msg::cannotOpenMap(path, opened.error));
+        throw Failure(FailureKind::cannotOpenMap, {.path = path, .error = opened.error});
     }
     FileSource source(std::move(opened.value.file));
     readMapFrom(source, path, state);

@@ -1,7 +1,6 @@
 #include "convert/page_builder.h"
 
 #include "convert/failure.h"
-#include "convert/messages.h"
 #include "convert/opened_name.h"
 #include "convert/text_ops.h"
 
@@ -37,11 +36,11 @@ std::string pageOf(const WorkingState &state, const std::string &mapPath)
     const Pos p1 = findFrom(pictureLine, 1, '\'');
     const Pos p2 = findFrom(pictureLine, p1 + 1, '\'');
     if (p1 == 0 || p2 == 0)
-        throw Failure(msg::noPictureName(mapPath));
+        throw Failure(FailureKind::noPictureName, {.path = mapPath});
     const std::string picName = substring(pictureLine, p1 + 1, p2 - p1 - 1);
     const Pos p3 = findFrom(picName, 1, '.');
     if (p3 == 0)
-        throw Failure(msg::noPictureExtension(mapPath, picName));
+        throw Failure(FailureKind::noPictureExtension, {.path = mapPath, .text = picName});
     const std::string picBase = picName.substr(0, static_cast<std::size_t>(p3 - 1));
 
     std::string page;
@@ -65,7 +64,7 @@ std::string buildPage(const WorkingState &state, const std::string &mapPath)
     try {
         return pageOf(state, mapPath);
     } catch (const std::bad_alloc &) {
-        throw Failure(msg::outOfMemory(mapPath));
+        throw Failure(FailureKind::outOfMemory, {.path = mapPath});
     }
 }
 

@@ -1,7 +1,6 @@
 #include "convert/page_file.h"
 
 #include "convert/failure.h"
-#include "convert/messages.h"
 #include "convert/system.h"
 
 namespace quenby {
@@ -22,13 +21,13 @@ Target resolvedTarget(const std::string &outPath)
     for (int hops = 0;; ++hops) {
         const auto link = sys::linkAt(target.path);
         if (link.failed())
-            throw Failure(msg::cannotWritePage(outPath, link.error));
+            throw Failure(FailureKind::cannotWritePage, {.path = outPath, .error = link.error});
         if (!link.value.present)
             return target;
         if (!link.value.followable)
-            throw Failure(msg::pageLinkOfAnotherUser(outPath, target.path));
+            throw Failure(FailureKind::pageLinkOfAnotherUser, {.path = outPath, .otherPath = target.path});
         if (hops == hopLimit)
-            throw Failure(msg::pageLinkLoops(outPath));
+            throw Failure(FailureKind::pageLinkLoops, {.path = outPath});
         const std::string &to = link.value.target;
         target.path = sys::isAbsolute(to) ? to : sys::folderOf(target.path) + to;
         target.throughLink = true;
@@ -42,28 +41,27 @@ void writePageFile(const std::string &outPath, const std::string &bytes, const s
     const Target target = resolvedTarget(outPath);
     const sys::FileStatus existing = sys::statusOf(target.path).value;
     if (existing.kind == sys::Kind::folder)
-        throw Failure(msg::pageIsAFolder(outPath));
+        throw Failure(FailureKind::pageIsAFolder, {.path = outPath});
     // Writing into a FIFO or a device could block or feed it; replacing it
     // with a file would take it away from whoever uses it.
     if (existing.kind == sys::Kind::other)
-        throw Failure(msg::pageNotARegularFile(outPath));
+        throw Failure(FailureKind::pageNotARegularFile, {.path = outPath});
     const sys::FileStatus map = sys::statusOf(mapPath).value;
     if (existing.kind == sys::Kind::regular && map.kind == sys::Kind::regular &&
         map.device == existing.device && map.file == existing.file)
-        throw Failure(msg::pageIsTheMapFile(outPath, mapPath));
+        throw Failure(FailureKind::pageIsTheMapFile, {.path = outPath, .otherPath = mapPath});
 
     const auto replaced = sys::replaceFile(target.path, bytes);
     if (!replaced.failed())
         return;
     // The message says that an earlier page stays only where there was one.
     const bool earlier = existing.kind == sys::Kind::regular;
-    if (replaced.value == sys::ReplaceStep::temporary && target.throughLink) {
-        const std::string folder = sys::folderPathOf(target.path);
-        throw Failure(earlier ? msg::cannotWriteLinkedPage(outPath, folder, replaced.error)
-                              : msg::cannotWriteLinkedNewPage(outPath, folder, replaced.error));
-    }
-    throw Failure(earlier ? msg::cannotWritePage(outPath, replaced.error)
-                          : msg::cannotWriteNewPage(outPath, replaced.error));
+    if (replaced.value == sys::ReplaceStep::temporary && target.throughLink)
+        throw Failure(
+            earlier ? FailureKind::cannotWriteLinkedPage : FailureKind::cannotWriteLinkedNewPage,
+            {.path = outPath, .otherPath = sys::folderPathOf(target.path), .error = replaced.error});
+    throw Failure(earlier ? FailureKind::cannotWritePage : FailureKind::cannotWriteNewPage,
+                  {.path = outPath, .error = replaced.error});
 }
 
 } // namespace quenby

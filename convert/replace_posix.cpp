@@ -1,22 +1,17 @@
 // Replacing a file on a POSIX system: a temporary file without a name where
 // the file system has them, a named one that the ending signals remove
-// elsewhere, the replaced file's owner, bits, access control list (libacl)
-// and extended attributes (libattr), and one rename.
+// elsewhere, what the page keeps of the file it replaces, one rename, and the
+// flushes that make it last.
+#include "convert/replaced_file.h"
 #include "convert/system.h"
 #include "convert/temporary_name.h"
 
-#include <acl/libacl.h>
 #include <atomic>
-#include <attr/error_context.h>
-#include <attr/libattr.h>
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <iterator>
-#include <sys/acl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quenby::sys {
@@ -142,122 +137,11 @@ struct Descriptor {
     }
 };
 
-// What the new page is to carry over from the page it replaces.
-struct Keep {
-    bool replacing = false;
-    int from = -1;         // the page it replaces, opened without following a link
-    bool readable = false; // opened for reading, not only to be looked at
-    uid_t owner = 0;
-    gid_t group = 0;
-    mode_t mode = 0;
-};
-
-// The file that stands at `path` itself, a link not followed: for reading
-// where the user may read it, otherwise only to be looked at; -1 where
-// nothing stands there.
-int openReplaced(const std::string &path, bool &readable)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    readable = fd >= 0;
-    return readable ? fd : ::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-}
-
-// Whether the user may write the file behind `fd`; a system without the
-// call on a descriptor is asked about the path.
-bool mayWrite(int fd, const std::string &path)
-{
-    if (::faccessat(fd, "", W_OK, AT_EACCESS | AT_EMPTY_PATH) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
-}
-
-// Where the page may not be given back to its owner, it keeps at least its
-// group, or becomes the writer's own as a new file would.
-bool keepOwner(int fd, const Keep &keep)
-{
-    return ::fchown(fd, keep.owner, keep.group) == 0 || ::fchown(fd, static_cast<uid_t>(-1), keep.group) == 0;
-}
-
-// An attribute that cannot be set here, for want of support or of rights
-// (security.* for anyone but root), is left out, as a copy would leave it
-// out; so is one that went away while it was read.
-bool leftOut(int error)
-{
-    return error == ENOTSUP || error == EOPNOTSUPP || error == EPERM || error == EACCES || error == ENODATA;
-}
-
-// What libattr reports while it copies: the first failure that is not an
-// attribute left out. The context comes first, so the library's pointer to it
-// is a pointer to the whole.
-struct CopyFailure {
-    error_context context;
-    int error = 0;
-};
-
-extern "C" void noteCopyFailure(error_context *context, const char *, ...)
-{
-    auto *failure = reinterpret_cast<CopyFailure *>(context);
-    if (failure->error == 0 && !leftOut(errno))
-        failure->error = errno;
-}
-
-// The extended attributes that go over: none that the system's xattr.conf
-// skips or hands to the permissions (the access control lists, which go over
-// on their own), and never a file capability, as no setuid bit does.
-extern "C" int carried(const char *name, error_context *context)
-{
-    return std::strcmp(name, "security.capability") != 0 && attr_copy_action(name, context) == 0;
-}
-
-// The replaced page's access control list goes over whole, so the page has
-// the same list, not one its folder would give a new file; a page without a
-// list of its own has one that only restates its bits, which takes away any
-// list the folder gave. A file opened only to be looked at is read through
-// its descriptor's name, which leads to that very file.
-bool carryAccessList(int fd, const Keep &keep)
-{
-    const acl_t list = keep.readable ? ::acl_get_fd(keep.from)
-                                     : ::acl_get_file(("/proc/self/fd/" + std::to_string(keep.from)).c_str(),
-                                                      ACL_TYPE_ACCESS);
-    if (list == nullptr)
-        return leftOut(errno) || errno == ENOENT;
-    const bool set = ::acl_set_fd(fd, list) == 0 || leftOut(errno);
-    const int error = errno;
-    ::acl_free(list);
-    errno = error;
-    return set;
-}
-
-// The replaced page's other extended attributes go over as the system's file
-// tools carry them; those of a file the user may not read cannot be read.
-// False, with errno set, where an attribute that the file system takes could
-// not be set.
-bool carryAttributes(int fd, const Keep &keep)
-{
-    if (!keep.readable)
-        return true;
-    CopyFailure failure{{noteCopyFailure, nullptr, nullptr}};
-    if (::attr_copy_fd("", keep.from, "", fd, carried, &failure.context) == 0 || failure.error == 0)
-        return true;
-    errno = failure.error;
-    return false;
-}
-
-// Owner and group go first, since a change of owner clears permission bits,
-// and the bits before the access control list, which holds the group's bits:
-// set after it, they would change the list's mask. The bits are set on their
-// own too, without setuid, setgid or sticky bits, for a file system without
-// lists, where libacl's perm_copy_fd would set the replaced page's mode whole.
 // A new file keeps the bits it was made with.
-bool fillAndFlush(int fd, const std::string &bytes, const Keep &keep)
+bool fillAndFlush(int fd, const std::string &bytes, const ReplacedFile &keep)
 {
-    if (keep.replacing) {
-        keepOwner(fd, keep);
-        if (::fchmod(fd, keep.mode) != 0 || !carryAccessList(fd, keep) || !carryAttributes(fd, keep))
-            return false;
-    }
+    if (keep.replacing() && !keep.keptOn(fd))
+        return false;
     return writeAll(fd, bytes) && ::fdatasync(fd) == 0;
 }
 
@@ -279,9 +163,9 @@ bool flushed(const std::string &folder, int &error)
 // The bits a temporary file is made with. A new page is made as any new file,
 // so that the umask or the folder's default access control list decides; one
 // that replaces another is the owner's alone until it has the replaced page's bits.
-mode_t creationMode(const Keep &keep)
+mode_t creationMode(const ReplacedFile &keep)
 {
-    return keep.replacing ? 0600 : 0666;
+    return keep.replacing() ? 0600 : 0666;
 }
 
 enum class Unnamed { written, failed, unsupported };
@@ -289,7 +173,7 @@ enum class Unnamed { written, failed, unsupported };
 // The file without a name, which nothing can leave behind: it gets its name
 // only once it is whole. Unsupported where the file system has no such files
 // or they cannot be given a name.
-Unnamed writeUnnamed(const std::string &target, const std::string &bytes, const Keep &keep,
+Unnamed writeUnnamed(const std::string &target, const std::string &bytes, const ReplacedFile &keep,
                      NamedTemporary &temporary, int &error)
 {
     const std::string folder = folderPathOf(target);
@@ -309,7 +193,7 @@ Unnamed writeUnnamed(const std::string &target, const std::string &bytes, const 
     };
     // A new file takes its own name at once; one that replaces another needs a
     // name of its own first, since a link never replaces what stands there.
-    if (!keep.replacing && linkTo(target))
+    if (!keep.replacing() && linkTo(target))
         return flushed(folder, error) ? Unnamed::written : Unnamed::failed;
     const std::string name = onAFreeName(target, [&](const std::string &candidate) {
         temporary.expect(candidate);
@@ -328,7 +212,7 @@ Unnamed writeUnnamed(const std::string &target, const std::string &bytes, const 
     return flushed(folder, error) ? Unnamed::written : Unnamed::failed;
 }
 
-Result<ReplaceStep> writeNamed(const std::string &target, const std::string &bytes, const Keep &keep,
+Result<ReplaceStep> writeNamed(const std::string &target, const std::string &bytes, const ReplacedFile &keep,
                                NamedTemporary &temporary)
 {
     int fd = -1;
@@ -371,20 +255,13 @@ Result<ReplaceStep> replaceFile(const std::string &target, const std::string &by
     // checked, and the page's links were followed before: a link put at the
     // name since is replaced as it stands, and lends the page nothing of the
     // file it points at.
-    Keep keep;
-    const Descriptor replaced{openReplaced(target, keep.readable)};
-    struct stat existing {};
-    keep.replacing = replaced.fd >= 0 && ::fstat(replaced.fd, &existing) == 0 && S_ISREG(existing.st_mode);
-    keep.from = replaced.fd;
-    keep.owner = existing.st_uid;
-    keep.group = existing.st_gid;
-    keep.mode = existing.st_mode & 0777;
+    const ReplacedFile keep(target);
     // A page its user may not write is kept, as a shell's redirection or an
     // editor would keep it. A page without any write bit is a "keep this" that
     // binds root too, who may write any file, as the read-only attribute does elsewhere.
-    if (keep.replacing && !mayWrite(replaced.fd, target))
-        return {ReplaceStep::file, errno};
-    if (keep.replacing && (keep.mode & 0222) == 0)
+    if (keep.replacing() && keep.writeRefusal() != 0)
+        return {ReplaceStep::file, keep.writeRefusal()};
+    if (keep.replacing() && (keep.mode() & 0222) == 0)
         return {ReplaceStep::file, EACCES};
 
     const FileSizeSignalIgnored sizeLimitIsAnError;

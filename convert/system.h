@@ -1,9 +1,10 @@
 // The few calls the conversion core makes to the operating system, on UTF-8
 // paths, with the system's own error codes; CMake picks one implementation
-// per system (system_posix.cpp and replace_posix.cpp, or their Windows twins).
+// per system (system_posix.cpp, locale_posix.cpp and replace_posix.cpp, or
+// the Windows twins of the first and the last).
 #pragma once
 
-#include "convert/messages.h"
+#include "convert/error_reasons.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,6 +4,7 @@
 // Failure; a crash, a sanitizer report or any other exception is a finding.
 #include "convert/conversion_chain.h"
 #include "convert/failure.h"
+#include "convert/messages.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -107,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     try {
         chain.readStep();
     } catch (const quenby::Failure &failure) {
-        const std::string message = failure.what();
+        const std::string message = quenby::msg::failureText(failure);
         if (message.empty())
             finding("a failure without a message");
         // A message shows parts of the file, and nothing in them may act on a terminal.

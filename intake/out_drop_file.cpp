@@ -1,7 +1,6 @@
 #include "intake/out_drop_file.h"
 
 #include "convert/failure.h"
-#include "convert/messages.h"
 
 #include <algorithm>
 #include <array>
@@ -18,14 +17,15 @@ std::string nameAt(platform::HDROP drop, platform::UINT index)
         // Asked whole only for the message, which names the file.
         std::string whole(std::size_t{length} + 1, '\0');
         whole.resize(platform::DragQueryFileA(drop, index, whole.data(), length + 1));
-        throw quenby::Failure(quenby::msg::droppedNameTooLong(whole, length, NAME_BUFFER_SIZE - 1));
+        throw quenby::Failure(quenby::FailureKind::droppedNameTooLong,
+                              {.path = whole, .count = length, .limit = NAME_BUFFER_SIZE - 1});
     }
     // A query that fails leaves the buffer all zero bytes, which reads as an empty name.
     std::string buffer(NAME_BUFFER_SIZE, '\0');
     const platform::UINT copied = platform::DragQueryFileA(drop, index, buffer.data(), NAME_BUFFER_SIZE);
     const std::string name = buffer.substr(0, std::min<std::size_t>(copied, NAME_BUFFER_SIZE - 1));
     if (name.find('\0') != std::string::npos)
-        throw quenby::Failure(quenby::msg::droppedNameHoldsNul(name));
+        throw quenby::Failure(quenby::FailureKind::droppedNameHoldsNul, {.path = name});
     return name;
 }
 
@@ -38,7 +38,8 @@ void outDropFile(IntakeHost &host)
     std::array<std::string, DROP_NAME_COUNT> dropNames;
     for (platform::UINT i = 0; i < count; ++i) {
         if (i >= dropNames.size())
-            throw quenby::Failure(quenby::msg::tooManyDroppedFiles(static_cast<int>(count), DROP_NAME_COUNT));
+            throw quenby::Failure(quenby::FailureKind::tooManyDroppedFiles,
+                                  {.count = count, .limit = DROP_NAME_COUNT});
         dropNames[i] = nameAt(drop, i);
     }
     platform::DragFinish(drop);

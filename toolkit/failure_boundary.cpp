@@ -14,8 +14,8 @@ int openReports = 0;
 
 std::string failureMessage(const std::exception &failure)
 {
-    if (dynamic_cast<const quenby::Failure *>(&failure))
-        return failure.what();
+    if (const auto *named = dynamic_cast<const quenby::Failure *>(&failure))
+        return quenby::msg::failureText(*named);
     if (dynamic_cast<const std::bad_alloc *>(&failure))
         return quenby::msg::unexpectedOutOfMemory();
     return quenby::msg::unexpected(failure.what());

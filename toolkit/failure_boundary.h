@@ -23,8 +23,8 @@ void reportFailure(const std::string &message);
 // end with EXIT_FAILED once its box is closed; nothing may end it sooner.
 bool reportingFailure();
 
-// The message a failure is reported with: a quenby::Failure's own text, or
-// the unexpected-failure text around what is known of it.
+// The message a failure is reported with: a quenby::Failure's text, made
+// from what failed, or the unexpected-failure text around what is known of it.
 std::string failureMessage(const std::exception &failure);
 std::string unknownFailureMessage();
 

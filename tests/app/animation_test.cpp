@@ -1,7 +1,6 @@
 // The crank: frames painted into the panel's back image, Timer2's step
 // machine and the automatic exit, which the real window ends the program with.
 #include "convert/failure.h"
-#include "convert/messages.h"
 #include "window_harness.h"
 
 #include <QTest>
@@ -104,7 +103,8 @@ TEST(Crank, TheCycleCountFailsWithAnOverflowPast32767)
         crank.tickTimes(1);
         FAIL() << "no failure";
     } catch (const quenby::Failure &failure) {
-        EXPECT_EQ(failure.what(), quenby::msg::counterOverflow("Count1"));
+        EXPECT_EQ(failure.kind(), quenby::FailureKind::counterOverflow);
+        EXPECT_EQ(failure.facts(), (quenby::FailureFacts{.text = "Count1", .limit = 32767}));
     }
     EXPECT_EQ(crank.Count1, 32767);
 }

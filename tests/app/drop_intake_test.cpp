@@ -257,7 +257,9 @@ TEST(DropIntakeFailures, TwelveFilesEndTheProgramBeforeAnythingIsTakenOrConverte
             std::exit(3);
         },
         testing::ExitedWithCode(1),
-        "BOX\\[Quenby 2J\\]\\[" + quenby::msg::tooManyDroppedFiles(12, 11) +
+        "BOX\\[Quenby 2J\\]\\[" +
+            quenby::msg::failureText(
+                quenby::Failure(quenby::FailureKind::tooManyDroppedFiles, {.count = 12, .limit = 11})) +
             "\\] List1 0, Text1 Text1, nothing converted");
 }
 
@@ -279,7 +281,8 @@ TEST(DropIntakeFailures, ANameCutAtANulEndsTheProgramWithoutConvertingTheFileItW
     Maps maps;
     // Cut at its NUL, the dropped name would be that of the good map beside it.
     const std::string good = maps("a.map");
-    const std::string refusal = quenby::msg::droppedNameHoldsNul(good + std::string(1, '\0') + "zzz");
+    const std::string refusal = quenby::msg::failureText(quenby::Failure(
+        quenby::FailureKind::droppedNameHoldsNul, {.path = good + std::string(1, '\0') + "zzz"}));
     EXPECT_EXIT(
         {
             expectProgramEnd();

@@ -45,8 +45,9 @@ TEST(FailureBoundary, WhatAClickedHandlerThrowsEndsTheProgramWithItsText)
         std::string message;
     };
     const Case cases[] = {
-        {"a failure of the program's own", [] { throw quenby::Failure("エラー: 名前のある失敗"); },
-         "エラー: 名前のある失敗\n"},
+        {"a failure of the program's own",
+         [] { throw quenby::Failure(quenby::FailureKind::mapIsAFolder, {.path = "maps"}); },
+         "エラー: 「maps」はフォルダーなので、マップファイルとして読み込めません。\n"},
         {"running out of memory", [] { throw std::bad_alloc(); },
          quenby::msg::unexpected("メモリが足りません") + "\n"},
         {"another exception", [] { throw std::runtime_error("disk on fire"); },

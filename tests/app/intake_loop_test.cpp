@@ -192,6 +192,9 @@ TEST(OutDropFile, PostsEveryNameAndLeavesTheLastAsTheInputPath)
 TEST(OutDropFile, ANameThatDoesNotComeWholeFailsBeforeAnythingIsPosted)
 {
     using namespace std::string_literals;
+    using quenby::Failure;
+    using quenby::FailureFacts;
+    using quenby::FailureKind;
     // Cut to the buffer, the long name would be that of the file beside it.
     std::string folder = "/maps/";
     while (folder.size() + std::string("photo.map").size() < intake::NAME_BUFFER_SIZE - 1)
@@ -201,17 +204,26 @@ TEST(OutDropFile, ANameThatDoesNotComeWholeFailsBeforeAnythingIsPosted)
     struct Case {
         const char *name;
         std::vector<std::string> dropped;
-        std::string message;
+        FailureKind kind;
+        FailureFacts facts;
+    };
+    const auto tooLong = [](const std::string &name) {
+        return FailureFacts{.path = name, .count = static_cast<long long>(name.size()), .limit = 2047};
     };
     const Case cases[] = {
-        {"one byte too long", {longest + "x"}, quenby::msg::droppedNameTooLong(longest + "x", 2048, 2047)},
+        {"one byte too long", {longest + "x"}, FailureKind::droppedNameTooLong, tooLong(longest + "x")},
         {"a cut that lands on another file's name",
          {"/maps/a.map", cutToAnother},
-         quenby::msg::droppedNameTooLong(cutToAnother, cutToAnother.size(), 2047)},
-        {"a NUL in the name", {"/maps/a.map\0zzz"s}, quenby::msg::droppedNameHoldsNul("/maps/a.map\0zzz"s)},
+         FailureKind::droppedNameTooLong,
+         tooLong(cutToAnother)},
+        {"a NUL in the name",
+         {"/maps/a.map\0zzz"s},
+         FailureKind::droppedNameHoldsNul,
+         {.path = "/maps/a.map\0zzz"s}},
         {"a NUL at the end",
          {"/maps/b.map"s, "/maps/a.map\0"s},
-         quenby::msg::droppedNameHoldsNul("/maps/a.map\0"s)},
+         FailureKind::droppedNameHoldsNul,
+         {.path = "/maps/a.map\0"s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,16 +233,20 @@ TEST(OutDropFile, ANameThatDoesNotComeWholeFailsBeforeAnythingIsPosted)
             intake::outDropFile(host);
             ADD_FAILURE() << "the name was taken";
         } catch (const quenby::Failure &failure) {
-            EXPECT_EQ(failure.what(), c.message);
+            EXPECT_EQ(failure.kind(), c.kind);
+            EXPECT_EQ(failure.facts(), c.facts);
         }
         EXPECT_TRUE(host.log.empty());
         DragFinish(host.handle);
     }
     // The message says why, and names the file by its beginning and its end.
-    const std::string tooLong = quenby::msg::droppedNameTooLong(cutToAnother, cutToAnother.size(), 2047);
-    EXPECT_NE(tooLong.find("photo.map.v2.map」"), std::string::npos) << tooLong;
-    EXPECT_NE(tooLong.find("2047 バイト"), std::string::npos) << tooLong;
-    EXPECT_NE(quenby::msg::droppedNameHoldsNul("a.map\0zzz"s).find("「a.map\\0zzz」"), std::string::npos);
+    const std::string shown =
+        quenby::msg::failureText(Failure(FailureKind::droppedNameTooLong, tooLong(cutToAnother)));
+    EXPECT_NE(shown.find("photo.map.v2.map」"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("2047 バイト"), std::string::npos) << shown;
+    EXPECT_NE(quenby::msg::failureText(Failure(FailureKind::droppedNameHoldsNul, {.path = "a.map\0zzz"s}))
+                  .find("「a.map\\0zzz」"),
+              std::string::npos);
 }
 
 TEST(OutDropFile, TwelveFilesFailBeforeTheDropIsReleasedOrAnythingPosted)
@@ -244,7 +260,8 @@ TEST(OutDropFile, TwelveFilesFailBeforeTheDropIsReleasedOrAnythingPosted)
         intake::outDropFile(host);
         FAIL() << "twelve files were taken";
     } catch (const quenby::Failure &failure) {
-        EXPECT_EQ(failure.what(), quenby::msg::tooManyDroppedFiles(12, 11));
+        EXPECT_EQ(failure.kind(), quenby::FailureKind::tooManyDroppedFiles);
+        EXPECT_EQ(failure.facts(), (quenby::FailureFacts{.count = 12, .limit = 11}));
     }
     EXPECT_TRUE(host.log.empty());
     EXPECT_EQ(DragQueryFileA(host.handle, DRAG_QUERY_COUNT, nullptr, 0), 12u) << "the drop was released";

@@ -127,7 +127,7 @@ TEST(Failures, HeaderRefusalWritesItsMessageThenShowsItAndEndsWithStatusOne)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempFolder folder;
     const fs::path map = folder.write("bad.map", "no header\n'p.gif'\nr a 1,1 2,2\n");
-    const std::string refusal = quenby::msg::HEADER_REFUSAL;
+    const std::string refusal = quenby::msg::failureText(quenby::Failure(quenby::FailureKind::headerRefused));
     EXPECT_EXIT(
         {
             expectProgramEnd();

@@ -1,5 +1,5 @@
 #include "convert/area_splitter.h"
-#include "support/expect_text.h"
+#include "support/expect_failure.h"
 
 #include <gtest/gtest.h>
 
@@ -39,26 +39,9 @@ TEST(AreaSplitter, FewerThanThreeSpacesFail)
         WorkingState state;
         state.stagingSlots[0] = line;
         state.slotLineNumbers[0] = 4;
-        EXPECT_TRUE(
-            failsWith([&] { quenby::splitAreas(state, "short.map"); }, {"「short.map」の 5 行目の矩形"}));
-    }
-}
-
-TEST(AreaSplitter, ALongLineInTheMessageIsCutBetweenCharacters)
-{
-    // Three-byte characters after 0, 1 or 2 bytes of ASCII meet the cut at every offset.
-    const std::string kana = "\xe3\x81\x82";
-    for (const std::string lead : {"r", "r ", "r x"}) {
-        SCOPED_TRACE(lead);
-        std::string line = lead;
-        for (int i = 0; i < 40; ++i)
-            line += kana;
-        WorkingState state;
-        state.stagingSlots[0] = line;
-        std::string shown = lead;
-        while (shown.size() + kana.size() <= 80)
-            shown += kana;
-        EXPECT_TRUE(failsWith([&] { quenby::splitAreas(state, "long.map"); }, {"「" + shown + "…」"}));
+        EXPECT_TRUE(failsAs([&] { quenby::splitAreas(state, "short.map"); },
+                            quenby::FailureKind::tooFewSpaces,
+                            {.path = "short.map", .text = line, .line = 5}));
     }
 }
 

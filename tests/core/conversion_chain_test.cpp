@@ -1,7 +1,7 @@
 // The chain's three steps on a map file: what each runs after it, what it
 // asks of the window on the way, and where a refusal or failure stops it.
 #include "convert/conversion_chain.h"
-#include "convert/failure.h"
+#include "support/expect_failure.h"
 
 #include <filesystem>
 #include <fstream>
@@ -22,7 +22,6 @@ class LoggingHost : public quenby::ChainHost {
   private:
     void stateRead() override { log.push_back("read"); }
     void previewLine(const std::string &line) override { log.push_back("preview " + line); }
-    void headerRefused() override { log.push_back("refused"); }
     void writePage(const std::string &pagePath, const std::string &page, const std::string &) override
     {
         log.push_back("page " + fs::path(pagePath).filename().string());
@@ -85,8 +84,9 @@ TEST(ConversionChain, ARefusedHeaderStopsAfterThePreviewAndAFailureBeforeTheWind
     LoggingHost host;
     quenby::ConversionChain chain(host);
     chain.inputPath = refused.path;
-    chain.readStep();
-    EXPECT_EQ(host.log, (std::vector<std::string>{"read", area0, "refused"}));
+    EXPECT_TRUE(
+        failsAs([&] { chain.readStep(); }, quenby::FailureKind::headerRefused, {.path = refused.path}));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"read", area0}));
     EXPECT_EQ(chain.sw, 0) << "no page";
 
     host.log.clear();

@@ -1,12 +1,13 @@
 #include "convert/failure.h"
 #include "map_text.h"
 #include "support/example_map.h"
-#include "support/expect_text.h"
+#include "support/expect_failure.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 
 using quenby::Failure;
+using quenby::FailureKind;
 using quenby::WorkingState;
 using namespace std::string_literals;
 
@@ -65,23 +66,25 @@ TEST(MapReader, LimitsOfLinesAndRectangles)
     struct Case {
         const char *name;
         std::string text;
-        std::vector<std::string> mustName;
+        FailureKind kind;
+        int line; // the line the limit is passed on, where the failure names it
+        int limit;
     };
     const Case failing[] = {
-        {"a 102nd line", lines(102, "#"), {"101 行まで", "102 行目"}},
-        {"a 102nd line of one byte without a line end", lines(101, "#") + "x", {"101 行まで"}},
-        {"a 14th rectangle", lines(14, "r a 1,2 3,4"), {"13 個まで", "14 行目"}},
-        {"a 14th rectangle after two other lines",
-         "#\n'a.gif'\n" + lines(14, "r a 1,2 3,4"),
-         {"13 個まで", "16 行目"}},
+        {"a 102nd line", lines(102, "#"), FailureKind::tooManyLines, 0, 101},
+        {"a 102nd line of one byte without a line end", lines(101, "#") + "x", FailureKind::tooManyLines, 0,
+         101},
+        {"a 14th rectangle", lines(14, "r a 1,2 3,4"), FailureKind::tooManyRectangles, 14, 13},
+        {"a 14th rectangle after two other lines", "#\n'a.gif'\n" + lines(14, "r a 1,2 3,4"),
+         FailureKind::tooManyRectangles, 16, 13},
         // The 102nd line is met first: both limits are passed on it.
-        {"first limit met wins", lines(101, "#") + lines(14, "r a 1,2 3,4"), {"101 行まで"}},
+        {"first limit met wins", lines(101, "#") + lines(14, "r a 1,2 3,4"), FailureKind::tooManyLines, 0,
+         101},
     };
     for (const auto &c : failing) {
         SCOPED_TRACE(c.name);
-        auto fragments = c.mustName;
-        fragments.push_back("「limits.map」");
-        EXPECT_TRUE(failsWith([&] { readMapText(c.text, state, "limits.map"); }, fragments));
+        EXPECT_TRUE(failsAs([&] { readMapText(c.text, state, "limits.map"); }, c.kind,
+                            {.path = "limits.map", .line = c.line, .limit = c.limit}));
     }
 }
 
@@ -111,10 +114,21 @@ TEST(MapReader, FilesThatCannotBeRead)
 {
     WorkingState state;
     const auto folder = std::filesystem::temp_directory_path();
-    const std::string cases[] = {"", "no-such-folder/missing.map", folder.string()};
-    for (const auto &path : cases) {
-        SCOPED_TRACE(path);
-        EXPECT_TRUE(failsWith([&] { quenby::readMapFile(path, state); }, {"「" + path + "」"}));
+    struct Case {
+        std::string path;
+        FailureKind kind;
+    };
+    const Case cases[] = {
+        {"", FailureKind::cannotOpenMap},
+        {"no-such-folder/missing.map", FailureKind::cannotOpenMap},
+        {folder.string(), FailureKind::mapIsAFolder},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto failure = failureOf([&] { quenby::readMapFile(c.path, state); });
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->kind(), c.kind);
+        EXPECT_EQ(failure->facts().path, c.path);
     }
 }
 
@@ -165,8 +179,8 @@ TEST(MapReader, AUtf16FileIsNamedAsSuchAndOther8BitFilesAreRead)
     for (const Case &c : utf16) {
         SCOPED_TRACE(c.name);
         WorkingState state;
-        EXPECT_TRUE(
-            failsWith([&] { readMapText(c.text, state, "u.map"); }, {"「u.map」", "UTF-16", "UTF-8"}));
+        EXPECT_TRUE(failsAs([&] { readMapText(c.text, state, "u.map"); }, FailureKind::mapIsUtf16,
+                            {.path = "u.map"}));
     }
     // One NUL among the first characters is no pattern: the bytes are read as they stand.
     const Case eightBit[] = {

@@ -1,8 +1,7 @@
 // The read step on what only Windows puts in a path: UTF-16 names, device and
 // reserved names, paths past MAX_PATH, forbidden characters, files held open.
 #include "convert/map_reader.h"
-#include "convert/messages.h"
-#include "support/expect_text.h"
+#include "support/expect_failure.h"
 #include "support/scratch_folder.h"
 
 #include <windows.h>
@@ -40,26 +39,27 @@ TEST_F(MapReaderWindows, NamesOfAnyScriptAndLengthAreRead)
 
 TEST_F(MapReaderWindows, DevicesReservedNamesAndForbiddenCharactersAreRefused)
 {
+    using quenby::FailureKind;
     struct Case {
-        std::string path, after;
+        std::string path;
+        FailureKind kind;
+        std::optional<quenby::msg::Reason> reason;
     };
     const Case cases[] = {
-        {"NUL", "は普通のファイルではないので読み込めません"},
-        {"CON", "は普通のファイルではないので読み込めません"},
+        {"NUL", FailureKind::mapNotARegularFile, std::nullopt},
+        {"CON", FailureKind::mapNotARegularFile, std::nullopt},
         // A reserved name stays the device with an extension and in any folder.
-        {at("AUX.map"), "は普通のファイルではないので読み込めません"},
-        {at("com1 .map"), "は普通のファイルではないので読み込めません"},
-        {at("a<b.map"), "を開けません（"},
-        {at("a|b.map"), "を開けません（"},
-        {at("a?.map"), "を開けません（"},
-        {utf8(dir) + "\\bad\xff.map", "を開けません（名前に使えない文字があるか、使えない名前です）"},
+        {at("AUX.map"), FailureKind::mapNotARegularFile, std::nullopt},
+        {at("com1 .map"), FailureKind::mapNotARegularFile, std::nullopt},
+        {at("a<b.map"), FailureKind::cannotOpenMap, std::nullopt},
+        {at("a|b.map"), FailureKind::cannotOpenMap, std::nullopt},
+        {at("a?.map"), FailureKind::cannotOpenMap, std::nullopt},
+        {utf8(dir) + "\\bad\xff.map", FailureKind::cannotOpenMap, quenby::msg::Reason::invalidName},
     };
     quenby::WorkingState state;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path);
-        // The path as messages quote it: the byte that is no part of UTF-8 as its escape.
-        EXPECT_TRUE(
-            failsWith([&] { quenby::readMapFile(c.path, state); }, {quenby::msg::quoted(c.path) + c.after}));
+        EXPECT_TRUE(failsAs([&] { quenby::readMapFile(c.path, state); }, c.kind, {.path = c.path}, c.reason));
     }
 }
 
@@ -70,7 +70,8 @@ TEST_F(MapReaderWindows, AFileHeldOpenWithoutSharingIsNamedInJapanese)
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     quenby::WorkingState state;
-    EXPECT_TRUE(failsWith([&] { quenby::readMapFile(at("held.map"), state); },
-                          {"「" + at("held.map") + "」を開けません（ほかのプログラムが使っています）"}));
+    EXPECT_TRUE(failsAs([&] { quenby::readMapFile(at("held.map"), state); },
+                        quenby::FailureKind::cannotOpenMap, {.path = at("held.map")},
+                        quenby::msg::Reason::inUse));
     ::CloseHandle(held);
 }

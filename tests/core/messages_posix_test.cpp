@@ -1,5 +1,5 @@
 // The reasons a message gives for the errors of a POSIX system.
-#include "convert/messages.h"
+#include "convert/error_reasons.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// The texts the program shows: every failure's text, exactly, and how paths,
+// lines and names from outside stand in them.
+#include "convert/display_text.h"
+#include "convert/error_reasons.h"
 #include "convert/messages.h"
 
 #include <algorithm>
@@ -6,6 +10,15 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using quenby::Failure;
+using quenby::FailureFacts;
+using quenby::FailureKind;
+
+std::string textOf(FailureKind kind, const FailureFacts &facts)
+{
+    return quenby::msg::failureText(Failure(kind, facts));
+}
 
 bool continuesCharacter(char byte)
 {
@@ -52,6 +65,133 @@ std::string repeated(const std::string &piece, int times)
 
 } // namespace
 
+TEST(Messages, EveryFailureHasItsOwnText)
+{
+    // 0x7FFF is a code neither system has a reason for, so its text is the same on both.
+    struct Case {
+        FailureKind kind;
+        FailureFacts facts;
+        const char *text;
+    };
+    const Case cases[] = {
+        {FailureKind::cannotOpenMap,
+         {.path = "a.map", .error = 0x7fff},
+         "エラー: マップファイル「a.map」を開けません（システムのエラーです（エラー番号 32767））。"},
+        {FailureKind::mapIsAFolder,
+         {.path = "maps"},
+         "エラー: 「maps」はフォルダーなので、マップファイルとして読み込めません。"},
+        {FailureKind::mapNotARegularFile,
+         {.path = "pipe.map"},
+         "エラー: 「pipe.map」は普通のファイルではないので読み込めません。"},
+        {FailureKind::cannotReadMap,
+         {.path = "a.map", .error = 0x7fff},
+         "エラー: マップファイル「a.map」を読み込めません（システムのエラーです（エラー番号 32767））。"},
+        {FailureKind::outOfMemory,
+         {.path = "a.map"},
+         "エラー: マップファイル「a.map」を変換するにはメモリが足りません。"},
+        {FailureKind::mapIsUtf16,
+         {.path = "u.map"},
+         "エラー: マップファイル「u.map」は UTF-16 で保存されているので読み込めません。UTF-8（BOM "
+         "付きでも可）、Shift_JIS、EUC-JP など、英数字を ASCII のまま書く文字コードで保存し直してください。"},
+        {FailureKind::tooManyLines,
+         {.path = "a.map", .limit = 101},
+         "エラー: マップファイル「a.map」の行が多すぎます。読み込めるのは 101 行までです（102 "
+         "行目があります）。"},
+        {FailureKind::tooManyRectangles,
+         {.path = "a.map", .line = 16, .limit = 13},
+         "エラー: マップファイル「a.map」の矩形（r で始まる行）が多すぎます。矩形は 13 個までです（16 行目が "
+         "14 個目）。"},
+        {FailureKind::tooFewSpaces,
+         {.path = "a.map", .text = "rect a", .line = 7},
+         "エラー: マップファイル「a.map」の 7 行目の矩形は、形・リンク・左上・右下を空白 1 "
+         "つずつで区切ってください（空白が 3 つありません）: 「rect a」"},
+        {FailureKind::tooFewSpaces,
+         {.path = "a.map", .text = "rect a"},
+         "エラー: マップファイル「a.map」の矩形は、形・リンク・左上・右下を空白 1 "
+         "つずつで区切ってください（空白が 3 つありません）: 「rect a」"},
+        {FailureKind::noPictureName,
+         {.path = "a.map"},
+         "エラー: マップファイル「a.map」の 2 行目に、' と ' で囲んだ画像ファイル名がありません。"},
+        {FailureKind::noPictureExtension,
+         {.path = "a.map", .text = "photo"},
+         "エラー: マップファイル「a.map」の 2 行目の画像ファイル名「photo」に「.」がありません（photo.gif "
+         "のように拡張子を付けてください）。"},
+        {FailureKind::headerRefused,
+         {.path = "a.map"},
+         "エラー: .mapファイルじゃないみたいだから終了します。"},
+        {FailureKind::cannotWritePage,
+         {.path = "a.map.html", .error = 0x7fff},
+         "エラー: HTML ファイル「a.map.html」を書き込めません（システムのエラーです（エラー番号 "
+         "32767））。前からあったファイルはそのままです。"},
+        {FailureKind::cannotWriteNewPage,
+         {.path = "a.map.html", .error = 0x7fff},
+         "エラー: HTML ファイル「a.map.html」を書き込めません（システムのエラーです（エラー番号 32767））。"},
+        {FailureKind::cannotWriteLinkedPage,
+         {.path = "a.map.html", .otherPath = "locked", .error = 0x7fff},
+         "エラー: HTML "
+         "ファイル「a.map."
+         "html」はリンクで、そのリンク先のフォルダー「locked」に書き込めません（システムのエラーです（エラー"
+         "番号 32767））。前からあったファイルはそのままです。"},
+        {FailureKind::cannotWriteLinkedNewPage,
+         {.path = "a.map.html", .otherPath = "locked", .error = 0x7fff},
+         "エラー: HTML "
+         "ファイル「a.map."
+         "html」はリンクで、そのリンク先のフォルダー「locked」に書き込めません（システムのエラーです（エラー"
+         "番号 32767））。"},
+        {FailureKind::pageIsAFolder,
+         {.path = "a.map.html"},
+         "エラー: HTML "
+         "ファイルの名前「a.map.html」にあるのはフォルダーなので、書き込みも置き換えもしません。"},
+        {FailureKind::pageNotARegularFile,
+         {.path = "a.map.html"},
+         "エラー: HTML "
+         "ファイルの名前「a.map.html」にあるのは普通のファイルではないので、書き込みも置き換えもしません。"},
+        {FailureKind::pageIsTheMapFile,
+         {.path = "a.map.html", .otherPath = "a.map"},
+         "エラー: HTML "
+         "ファイル「a.map.html」はマップファイル「a."
+         "map」そのものを指しているので、書き込みません（マップファイルはそのままです）。"},
+        {FailureKind::pageLinkLoops,
+         {.path = "a.map.html"},
+         "エラー: HTML "
+         "ファイルの名前「a.map."
+         "html」のシンボリックリンクが循環しているので、書き込みも置き換えもしません。"},
+        {FailureKind::pageLinkOfAnotherUser,
+         {.path = "shared/a.map.html", .otherPath = "shared/a.map.html"},
+         "エラー: HTML "
+         "ファイルの名前「shared/"
+         "a.map."
+         "html」にあるのは、だれでも書き込めるフォルダーに置かれたほかのユーザーのシンボリックリンクなので、"
+         "たどりません（書き込みも置き換えもしません）。"},
+        {FailureKind::pageLinkOfAnotherUser,
+         {.path = "shared/a.map.html", .otherPath = "shared/hop"},
+         "エラー: HTML "
+         "ファイルの名前「shared/a.map.html」からたどるシンボリックリンク「shared/"
+         "hop」は、だれでも書き込めるフォルダーに置かれたほかのユーザーのものなので、たどりません（書き込みも"
+         "置き換えもしません）。"},
+        {FailureKind::tooManyDroppedFiles,
+         {.count = 12, .limit = 11},
+         "エラー: 一度にドロップできるファイルは 11 個までです（12 個ドロップされました）。"},
+        {FailureKind::droppedNameTooLong,
+         {.path = "a.map", .count = 2048, .limit = 2047},
+         "エラー: ドロップされたファイルの名前「a.map」は 2048 バイトあり、受け取れる 2047 "
+         "バイトを超えるので、変換しません（途中で切ると別のファイルを指しかねません）。"},
+        {FailureKind::droppedNameHoldsNul,
+         {.path = "a.map"},
+         "エラー: ドロップされたファイルの名前「a.map」には NUL "
+         "文字（\\0）が入っているので、変換しません（そこで切ると別のファイルを指しかねません）。"},
+        {FailureKind::counterOverflow,
+         {.text = "Count1", .limit = 32767},
+         "エラー: 数え Count1 が上限の 32767 を超えました（オーバーフロー）。"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(textOf(c.kind, c.facts), c.text);
+    }
+    EXPECT_EQ(quenby::msg::unexpected("disk on fire"), "エラー: 思いがけない失敗です: disk on fire");
+    EXPECT_EQ(quenby::msg::unexpectedOutOfMemory(), "エラー: 思いがけない失敗です: メモリが足りません");
+}
+
 TEST(Messages, ALongPathKeepsItsBeginningAndItsFileNameAndCutsBetweenCharacters)
 {
     const std::string open = "「", close = "」", dots = "…";
@@ -60,7 +200,7 @@ TEST(Messages, ALongPathKeepsItsBeginningAndItsFileNameAndCutsBetweenCharacters)
          {repeated("d/", 2100) + "a.map", repeated("地図/", 600) + "写真.map",
           "x" + repeated("地図/", 600) + "写真.map", "xy" + repeated("地図/", 600) + "写真.map"}) {
         SCOPED_TRACE(path.substr(0, 8));
-        const std::string message = quenby::msg::cannotOpenMap(path, ENAMETOOLONG);
+        const std::string message = textOf(FailureKind::cannotOpenMap, {.path = path, .error = ENAMETOOLONG});
         EXPECT_LT(message.size(), 400u);
         const auto headAt = message.find(open) + open.size();
         const auto dotsAt = message.find(dots, headAt);
@@ -78,7 +218,27 @@ TEST(Messages, ALongPathKeepsItsBeginningAndItsFileNameAndCutsBetweenCharacters)
 TEST(Messages, AnOrdinaryPathIsShownWhole)
 {
     const std::string path = repeated("フォルダ/", 12) + "a.map"; // about 150 bytes
-    EXPECT_NE(quenby::msg::cannotOpenMap(path, ENOENT).find("「" + path + "」"), std::string::npos);
+    EXPECT_NE(textOf(FailureKind::cannotOpenMap, {.path = path, .error = ENOENT}).find("「" + path + "」"),
+              std::string::npos);
+}
+
+TEST(Messages, ALongLineOrPictureNameIsCutBetweenCharacters)
+{
+    // Three-byte characters after 0, 1 or 2 bytes of ASCII meet the cut at every offset.
+    const std::string kana = "\xe3\x81\x82";
+    for (const std::string lead : {"r", "r ", "r x"}) {
+        SCOPED_TRACE(lead);
+        std::string line = lead;
+        for (int i = 0; i < 40; ++i)
+            line += kana;
+        std::string shown = lead;
+        while (shown.size() + kana.size() <= 80)
+            shown += kana;
+        for (const FailureKind kind : {FailureKind::tooFewSpaces, FailureKind::noPictureExtension}) {
+            const std::string message = textOf(kind, {.path = "long.map", .text = line});
+            EXPECT_NE(message.find("「" + shown + "…」"), std::string::npos) << message;
+        }
+    }
 }
 
 TEST(Messages, ControlCharactersAndBytesOutsideUtf8AreShownAsEscapesAndNothingElseChanges)
@@ -116,9 +276,10 @@ TEST(Messages, ControlCharactersAndBytesOutsideUtf8AreShownAsEscapesAndNothingEl
     // Every text a message quotes goes the same way: the path, the line, the picture's name.
     const std::string hostile = "x\0\x1b[2J\xc2\x9b\x9b"s;
     for (const std::string &message :
-         {quenby::msg::tooFewSpaces(hostile, 3, hostile), quenby::msg::noPictureExtension(hostile, hostile),
-          quenby::msg::cannotWritePage(hostile, ENOENT), quenby::msg::commandLineIs(hostile),
-          quenby::msg::unexpected(hostile)}) {
+         {textOf(FailureKind::tooFewSpaces, {.path = hostile, .text = hostile, .line = 3}),
+          textOf(FailureKind::noPictureExtension, {.path = hostile, .text = hostile}),
+          textOf(FailureKind::cannotWritePage, {.path = hostile, .error = ENOENT}),
+          quenby::msg::commandLineIs(hostile), quenby::msg::unexpected(hostile)}) {
         SCOPED_TRACE(message);
         for (const char byte : message)
             EXPECT_FALSE(static_cast<unsigned char>(byte) < 0x20 || byte == 0x7f) << "a raw control byte";
@@ -144,9 +305,11 @@ TEST(Messages, EveryErrorValueHasAJapaneseReason)
 TEST(Messages, LineNumbersAreSpacedAlikeInEveryMessage)
 {
     const std::string messages[] = {
-        quenby::msg::tooManyLines("a.map", 101),         quenby::msg::tooManyRectangles("a.map", 16, 13),
-        quenby::msg::tooFewSpaces("a.map", 7, "rect a"), quenby::msg::noPictureName("a.map"),
-        quenby::msg::noPictureExtension("a.map", "p"),
+        textOf(FailureKind::tooManyLines, {.path = "a.map", .limit = 101}),
+        textOf(FailureKind::tooManyRectangles, {.path = "a.map", .line = 16, .limit = 13}),
+        textOf(FailureKind::tooFewSpaces, {.path = "a.map", .text = "rect a", .line = 7}),
+        textOf(FailureKind::noPictureName, {.path = "a.map"}),
+        textOf(FailureKind::noPictureExtension, {.path = "a.map", .text = "p"}),
     };
     const std::string label = " 行目";
     for (const auto &message : messages) {

@@ -1,5 +1,5 @@
 // The reasons a message gives for the errors of Windows, GetLastError's values.
-#include "convert/messages.h"
+#include "convert/error_reasons.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -2,7 +2,7 @@
 #include "convert/page_builder.h"
 #include "map_text.h"
 #include "support/example_map.h"
-#include "support/expect_text.h"
+#include "support/expect_failure.h"
 
 #include <gtest/gtest.h>
 
@@ -66,27 +66,28 @@ TEST(PageBuilder, PictureNameFromLineOne)
 {
     struct Case {
         const char *line1;
-        const char *picName; // nullptr: the conversion fails with `failure` in its message
+        const char *picName; // nullptr: the conversion fails as `failure`
         const char *picBase;
-        const char *failure = "";
+        quenby::FailureKind failure = {};
+        const char *named = ""; // the picture's name the failure names
     };
-    const char *noName = "の 2 行目に、' と ' で囲んだ画像ファイル名がありません";
+    using quenby::FailureKind;
     const Case cases[] = {
         {"#$ picture 'photo.gif'", "photo.gif", "photo"},
         {"x 'a.b.gif' y 'c.gif'", "a.b.gif", "a"},
         {"x '.gif'", ".gif", ""},
-        {"x 'photo'", nullptr, nullptr, "の 2 行目の画像ファイル名「photo」に「.」がありません"},
-        {"x ''", nullptr, nullptr, "の 2 行目の画像ファイル名「」に「.」がありません"},
-        {"x 'photo.gif", nullptr, nullptr, noName},
-        {"x photo.gif", nullptr, nullptr, noName},
+        {"x 'photo'", nullptr, nullptr, FailureKind::noPictureExtension, "photo"},
+        {"x ''", nullptr, nullptr, FailureKind::noPictureExtension, ""},
+        {"x 'photo.gif", nullptr, nullptr, FailureKind::noPictureName},
+        {"x photo.gif", nullptr, nullptr, FailureKind::noPictureName},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line1);
         WorkingState state;
         readMapText(mapOf({"#", c.line1}), state, "pics/a.map");
         if (!c.picName) {
-            EXPECT_TRUE(failsWith([&] { quenby::buildPage(state, "pics/a.map"); },
-                                  {std::string("「pics/a.map」") + c.failure}));
+            EXPECT_TRUE(failsAs([&] { quenby::buildPage(state, "pics/a.map"); }, c.failure,
+                                {.path = "pics/a.map", .text = c.named}));
             continue;
         }
         const std::string page = quenby::buildPage(state, "pics/a.map");

@@ -3,7 +3,7 @@
 // and that a signal or a kill leaves no temporary file behind.
 #include "convert/page_file.h"
 #include "convert/system.h"
-#include "support/expect_text.h"
+#include "support/expect_failure.h"
 #include "support/held_process.h"
 #include "support/scratch_folder.h"
 #include "umask_set.h"
@@ -175,8 +175,10 @@ TEST_F(PageFilePosix, RefusalsLeaveEveryFileAsItWas)
         const char *name;
         std::string mapName; // the map file's name in the folder
         std::function<void()> make;
-        std::string after; // what the message says right after the page's path
+        quenby::FailureKind kind;
+        std::string otherPath = {}; // the map file, or the folder a link leads into
     };
+    using quenby::FailureKind;
     const std::string map = "#\n'p.gif'\n";
     const Case cases[] = {
         {"a link that loops", "a.map",
@@ -184,28 +186,29 @@ TEST_F(PageFilePosix, RefusalsLeaveEveryFileAsItWas)
              fs::create_symlink("b.html", dir / "a.map.html");
              fs::create_symlink("a.map.html", dir / "b.html");
          },
-         "のシンボリックリンクが循環している"},
+         FailureKind::pageLinkLoops},
         {"a link to itself", "a.map", [&] { fs::create_symlink("a.map.html", dir / "a.map.html"); },
-         "のシンボリックリンクが循環している"},
+         FailureKind::pageLinkLoops},
         {"the page's name is a link to the map file", "a.map",
-         [&] { fs::create_symlink("a.map", dir / "a.map.html"); }, "はマップファイル"},
+         [&] { fs::create_symlink("a.map", dir / "a.map.html"); }, FailureKind::pageIsTheMapFile,
+         at("a.map")},
         {"the page's name is a link to a link to the map file", "a.map",
          [&] {
              fs::create_symlink("a.map", dir / "hop");
              fs::create_symlink(dir / "hop", dir / "a.map.html");
          },
-         "はマップファイル"},
+         FailureKind::pageIsTheMapFile, at("a.map")},
         {"the map file is a link to the page's name", "link.map",
          [&] {
              fs::rename(dir / "link.map", dir / "link.map.html");
              fs::create_symlink("link.map.html", dir / "link.map");
          },
-         "はマップファイル"},
+         FailureKind::pageIsTheMapFile, at("link.map")},
         {"a FIFO under the page's name", "a.map",
-         [&] { ASSERT_EQ(::mkfifo(at("a.map.html").c_str(), 0644), 0); }, "にあるのは普通のファイルではない"},
+         [&] { ASSERT_EQ(::mkfifo(at("a.map.html").c_str(), 0644), 0); }, FailureKind::pageNotARegularFile},
         {"a link into a missing folder", "a.map",
          [&] { fs::create_symlink("gone/x.html", dir / "a.map.html"); },
-         "はリンクで、そのリンク先のフォルダー「" + at("gone") + "」に書き込めません"},
+         FailureKind::cannotWriteLinkedNewPage, at("gone")},
     };
     for (const bool unnamed : unnamedOrNot) {
         quenby::sys::allowUnnamedTemporaryFiles(unnamed);
@@ -217,8 +220,8 @@ TEST_F(PageFilePosix, RefusalsLeaveEveryFileAsItWas)
             c.make();
             const auto before = names();
             const std::string page = at(c.mapName + ".html");
-            EXPECT_TRUE(failsWith([&] { quenby::writePageFile(page, "page", at(c.mapName)); },
-                                  {"「" + page + "」" + c.after}));
+            EXPECT_TRUE(failsAs([&] { quenby::writePageFile(page, "page", at(c.mapName)); }, c.kind,
+                                {.path = page, .otherPath = c.otherPath}));
             EXPECT_EQ(names(), before);
             EXPECT_EQ(read(dir / c.mapName), map);
         }
@@ -233,15 +236,15 @@ TEST_F(PageFilePosix, AFolderThatCannotBeWrittenKeepsTheEarlierPageAndIsNamedBeh
     write(dir / "locked" / "kept.html", "earlier page");
     fs::create_symlink("locked/kept.html", dir / "link.html");
     fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-    const std::string denied = "（アクセスが許可されていません）";
+    const auto denied = quenby::msg::Reason::accessDenied;
     for (const bool unnamed : unnamedOrNot) {
         SCOPED_TRACE(unnamed ? "unnamed" : "named");
         quenby::sys::allowUnnamedTemporaryFiles(unnamed);
-        EXPECT_TRUE(failsWith([&] { quenby::writePageFile(at("locked/kept.html"), "x", at("kept")); },
-                              {"「" + at("locked/kept.html") + "」を書き込めません" + denied}));
-        EXPECT_TRUE(failsWith([&] { quenby::writePageFile(at("link.html"), "x", at("kept")); },
-                              {"「" + at("link.html") + "」はリンクで、そのリンク先のフォルダー「" +
-                               at("locked") + "」に書き込めません" + denied}));
+        EXPECT_TRUE(failsAs([&] { quenby::writePageFile(at("locked/kept.html"), "x", at("kept")); },
+                            quenby::FailureKind::cannotWritePage, {.path = at("locked/kept.html")}, denied));
+        EXPECT_TRUE(failsAs([&] { quenby::writePageFile(at("link.html"), "x", at("kept")); },
+                            quenby::FailureKind::cannotWriteLinkedPage,
+                            {.path = at("link.html"), .otherPath = at("locked")}, denied));
     }
     fs::permissions(dir / "locked", fs::perms::owner_all);
     EXPECT_EQ(read(dir / "locked" / "kept.html"), "earlier page");

@@ -3,6 +3,7 @@
 // a folder refuses it, and the access control lists and extended attributes
 // a page keeps or takes from its folder. Cases of another user run in a child
 // process of that user, which only root can start.
+#include "convert/messages.h"
 #include "convert/page_file.h"
 #include "convert/system.h"
 #include "support/expect_text.h"
@@ -74,7 +75,7 @@ std::string writtenAs(uid_t user, const std::string &page, const std::string &ma
             try {
                 quenby::writePageFile(page, "new", map);
             } catch (const quenby::Failure &failure) {
-                said = failure.what();
+                said = quenby::msg::failureText(failure);
             }
         }
         const bool sent = ::write(ends[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());

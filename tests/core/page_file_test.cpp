@@ -1,6 +1,6 @@
 // Writing the page on any system: the whole new page or the earlier one, and nothing left beside it.
 #include "convert/page_file.h"
-#include "support/expect_text.h"
+#include "support/expect_failure.h"
 #include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
@@ -27,15 +27,18 @@ TEST_F(PageFile, FailuresNameThePathAndLeaveEverythingAsItWas)
 {
     struct Case {
         const char *name;
-        std::string page;  // in the folder
-        std::string after; // what the message says right after the page's path
+        std::string page; // in the folder
+        quenby::FailureKind kind;
+        bool namesTheMap = false;
+        std::optional<quenby::msg::Reason> reason = std::nullopt;
     };
+    using quenby::FailureKind;
     const Case cases[] = {
-        {"a folder under the page's name", "taken.html", "にあるのはフォルダーなので"},
-        {"a missing folder", "no-such-folder/a.html",
-         "を書き込めません（ファイルまたはフォルダーが見つかりません）"},
+        {"a folder under the page's name", "taken.html", FailureKind::pageIsAFolder},
+        {"a missing folder", "no-such-folder/a.html", FailureKind::cannotWriteNewPage, false,
+         quenby::msg::Reason::notFound},
         // A second name of the map file itself: writing the page would put it in place of the map.
-        {"the page's name is the map file's other name", "twin.html", "はマップファイル"},
+        {"the page's name is the map file's other name", "twin.html", FailureKind::pageIsTheMapFile, true},
     };
     fs::create_directory(dir / "taken.html");
     write(dir / "taken.html" / "index.txt", "kept");
@@ -45,8 +48,8 @@ TEST_F(PageFile, FailuresNameThePathAndLeaveEverythingAsItWas)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const std::string page = (dir / c.page).string();
-        EXPECT_TRUE(failsWith([&] { quenby::writePageFile(page, "x", at("a.map")); },
-                              {"「" + page + "」" + c.after}));
+        EXPECT_TRUE(failsAs([&] { quenby::writePageFile(page, "x", at("a.map")); }, c.kind,
+                            {.path = page, .otherPath = c.namesTheMap ? at("a.map") : ""}, c.reason));
         EXPECT_EQ(names(), before);
     }
     EXPECT_EQ(read(dir / "a.map"), "#\n'p.gif'\n");

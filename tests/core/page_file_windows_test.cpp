@@ -1,9 +1,8 @@
 // Writing the page on Windows: the read-only attribute, a page held open by
 // another program, device and reserved names, paths past MAX_PATH and
 // forbidden characters, each leaving the earlier page as it was.
-#include "convert/messages.h"
 #include "convert/page_file.h"
-#include "support/expect_text.h"
+#include "support/expect_failure.h"
 #include "support/scratch_folder.h"
 
 #include <windows.h>
@@ -38,8 +37,11 @@ TEST_F(PageFileWindows, RefusalsLeaveTheEarlierPageAndNothingBeside)
     struct Case {
         const char *name;
         std::string page;
-        std::string after; // what the message says right after the page's path
+        quenby::FailureKind kind;
+        std::optional<quenby::msg::Reason> reason = std::nullopt;
     };
+    using quenby::FailureKind;
+    using Reason = quenby::msg::Reason;
     write(dir / "read-only.html", earlierPage);
     ::SetFileAttributesW((dir / "read-only.html").c_str(), FILE_ATTRIBUTE_READONLY);
     write(dir / "held.html", earlierPage);
@@ -47,21 +49,20 @@ TEST_F(PageFileWindows, RefusalsLeaveTheEarlierPageAndNothingBeside)
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     const Case cases[] = {
-        {"the read-only attribute", at("read-only.html"), "を書き込めません（アクセスが許可されていません）"},
-        {"a page another program holds open", at("held.html"),
-         "を書き込めません（ほかのプログラムが使っています）"},
-        {"the device NUL", "NUL", "にあるのは普通のファイルではないので"},
-        {"the device CON", "CON", "にあるのは普通のファイルではないので"},
-        {"a reserved name in a folder", at("lpt1.map.html"), "にあるのは普通のファイルではないので"},
-        {"a character Windows forbids", at("a|b.map.html"), "を書き込めません（"},
-        {"a name that is not UTF-8", utf8(dir) + "\\bad\xff.html",
-         "を書き込めません（名前に使えない文字があるか、使えない名前です）"},
+        {"the read-only attribute", at("read-only.html"), FailureKind::cannotWritePage, Reason::accessDenied},
+        {"a page another program holds open", at("held.html"), FailureKind::cannotWritePage, Reason::inUse},
+        {"the device NUL", "NUL", FailureKind::pageNotARegularFile},
+        {"the device CON", "CON", FailureKind::pageNotARegularFile},
+        {"a reserved name in a folder", at("lpt1.map.html"), FailureKind::pageNotARegularFile},
+        {"a character Windows forbids", at("a|b.map.html"), FailureKind::cannotWriteNewPage},
+        {"a name that is not UTF-8", utf8(dir) + "\\bad\xff.html", FailureKind::cannotWriteNewPage,
+         Reason::invalidName},
     };
     const auto before = names();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(failsWith([&] { quenby::writePageFile(c.page, "new", at("a.map")); },
-                              {quenby::msg::quoted(c.page) + c.after}));
+        EXPECT_TRUE(failsAs([&] { quenby::writePageFile(c.page, "new", at("a.map")); }, c.kind,
+                            {.path = c.page}, c.reason));
         EXPECT_EQ(names(), before);
     }
     ::CloseHandle(held);

@@ -235,15 +235,37 @@ TEST_F(Sound, AsyncPlayReturnsWhileTheSoundPlaysAndTheNextSoundCutsIt)
         << "after the cut";
 }
 
+TEST_F(Sound, TheDeviceTakesTheFormatOfTheFirstSound)
+{
+    // The device's output file appears when the device opens.
+    if (std::error_code error; fs::exists(outputFile(), error))
+        GTEST_SKIP() << "the device is open already, in an earlier test's format";
+    // A tenth of a second of 16-bit stereo at half the rate of the program's
+    // own sounds: the samples reach the device as they stand, not converted.
+    const Pcm frames = pattern(2 * (kRate / 20), +1);
+    std::string data;
+    for (std::int16_t sample : frames)
+        putLittleEndian(data, static_cast<std::uint16_t>(sample), 2);
+    writeWav(scratch.path / "stereo.wav", data, kRate / 2, 2, 16);
+
+    EXPECT_EQ(sndPlaySoundA((scratch.path / "stereo.wav").c_str(), SND_SYNC), 1);
+    EXPECT_TRUE(samePcm(playedSince(start), frames));
+}
+
 TEST_F(Sound, ConvertsOtherFormatsToTheDevicesOwn)
 {
+    // The device takes its format from the first sound, as the program's own
+    // give it; a sound in another format after it is converted to that one.
+    const fs::path own = writeDeviceWav(scratch.path / "own.wav", pattern(kRate / 20, +1));
+    ASSERT_EQ(sndPlaySoundA(own.c_str(), SND_SYNC), 1);
+    const std::uintmax_t offset = outputSize();
     // Half a second of a steady level, 8-bit stereo at half the device's rate:
     // unsigned 192 is a quarter of full scale above the middle.
     const int frames = kRate / 4;
     writeWav(scratch.path / "other.wav", std::string(2 * frames, static_cast<char>(192)), kRate / 2, 2, 8);
 
     EXPECT_EQ(sndPlaySoundA((scratch.path / "other.wav").c_str(), SND_SYNC), 1);
-    const Pcm played = playedSince(start);
+    const Pcm played = playedSince(offset);
     EXPECT_NEAR(static_cast<double>(played.size()), 2.0 * frames, 0.02 * frames) << "not resampled";
     ASSERT_FALSE(played.empty());
     EXPECT_NEAR(played[played.size() / 2], 16384, 200) << "level not kept";

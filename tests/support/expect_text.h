@@ -1,8 +1,5 @@
-// Checks on the texts the program shows: a text that holds given fragments,
-// and an action that must fail with a message that holds them.
+// Checks on the texts the program shows: a text that holds given fragments.
 #pragma once
-
-#include "convert/failure.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,16 +12,4 @@ inline testing::AssertionResult holds(const std::string &text, const std::vector
         if (text.find(fragment) == std::string::npos)
             return testing::AssertionFailure() << "lacks 「" << fragment << "」 in: " << text.substr(0, 600);
     return testing::AssertionSuccess();
-}
-
-// Passes when `action` throws quenby::Failure whose message holds every fragment.
-template <typename Action>
-testing::AssertionResult failsWith(Action &&action, const std::vector<std::string> &fragments)
-{
-    try {
-        action();
-    } catch (const quenby::Failure &failure) {
-        return holds(failure.what(), fragments);
-    }
-    return testing::AssertionFailure() << "no failure";
 }

@@ -156,8 +156,9 @@ TEST_F(Form1Test, ADroppedNameLongerThanTheBufferFailsBeforeAnythingIsPosted)
         form.outDropFile();
         ADD_FAILURE() << "the long name was taken";
     } catch (const quenby::Failure &failure) {
-        EXPECT_NE(std::string(failure.what()).find("photo.map.v2.map」は 2124 バイト"), std::string::npos)
-            << failure.what();
+        EXPECT_EQ(failure.kind(), quenby::FailureKind::droppedNameTooLong);
+        EXPECT_TRUE(failure.facts().path.ends_with("photo.map.v2.map")) << failure.facts().path;
+        EXPECT_EQ(failure.facts().count, 2124);
     }
     EXPECT_TRUE(toolkit::win32::entriesOf(*form.controls.List1).empty());
     EXPECT_EQ(form.chain.inputPath, "Text1");

@@ -2,8 +2,8 @@
 // loaded, whether a person sees a screen: then it loads the window module and
 // hands it the run; otherwise the same window logic runs here on the binding
 // for runs without a person, which ends at once with its page.
+#include "app/program_texts.h"
 #include "app/run_program.h"
-#include "convert/messages.h"
 #include "toolkit/headless/headless_binding.h"
 #include "toolkit/linux/command_line.h"
 #include "toolkit/linux/screen_choice.h"
