@@ -14,7 +14,8 @@ QWidget *windowOf(HWND hwnd);
 
 // Keeps a top-level window off the task bar except while it is minimized,
 // when the task bar is the way back to it (taskbar.cpp); call it before the
-// window is first shown. Where the desktop has no such state it does nothing.
+// window is first shown. It leaves the native window to be made when the
+// window is shown. Where the desktop has no such state it does nothing.
 void hideTaskBarButton(QWidget *window);
 
 } // namespace platform

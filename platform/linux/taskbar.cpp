@@ -2,6 +2,13 @@
 // _NET_WM_STATE_SKIP_TASKBAR state, which task bars and window managers
 // honour, and gives it up while it is minimized, where the task bar is the
 // only way back to it. Qt keeps states it finds already set.
+//
+// The state is set when the toolkit makes the native window, as it shows it,
+// and never by asking for the window's id sooner: a native window made before
+// the widget has its place starts at 0,0, and Qt then learns the place only
+// from the window manager's notes, which under openbox now and then leave it
+// believing 0,0, so that the move request of a drag carries the press's place
+// in the window as if it were on the screen, and the window jumps.
 #include "platform/linux/qt_windows.h"
 
 #include <QEvent>
@@ -53,12 +60,12 @@ std::optional<SkipTaskBar> skipTaskBarOn(QWidget *window)
 void askForSkipTaskBar(QWidget *window, bool skip)
 {
     const auto atoms = skipTaskBarOn(window);
-    if (!atoms)
+    if (!atoms || !window->internalWinId())
         return;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
-    message.window = static_cast<xcb_window_t>(window->winId());
+    message.window = static_cast<xcb_window_t>(window->internalWinId());
     message.type = atoms->state;
     message.data.data32[0] = skip ? 1 : 0; // add or remove
     message.data.data32[1] = atoms->skip;
@@ -70,15 +77,32 @@ void askForSkipTaskBar(QWidget *window, bool skip)
     xcb_flush(atoms->connection);
 }
 
-// Follows the window into and out of its minimized state.
-class MinimizedButton : public QObject {
+// Not mapped yet, the window sets its own state.
+void setSkipTaskBarBeforeMapping(QWidget *window)
+{
+    const auto atoms = skipTaskBarOn(window);
+    if (!atoms)
+        return;
+    xcb_change_property(atoms->connection, XCB_PROP_MODE_APPEND,
+                        static_cast<xcb_window_t>(window->internalWinId()), atoms->state, XCB_ATOM_ATOM, 32,
+                        1, &atoms->skip);
+    xcb_flush(atoms->connection);
+}
+
+// Follows the window: its native window, made as it is first shown, and its
+// way into and out of the minimized state.
+class TaskBarButton : public QObject {
   public:
     using QObject::QObject;
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::WindowStateChange) {
+        if (event->type() == QEvent::WinIdChange) {
+            auto *window = static_cast<QWidget *>(watched);
+            if (window->internalWinId())
+                setSkipTaskBarBeforeMapping(window);
+        } else if (event->type() == QEvent::WindowStateChange) {
             auto *window = static_cast<QWidget *>(watched);
             const bool minimized = (window->windowState() & Qt::WindowMinimized) != 0;
             if (minimized != wasMinimized)
@@ -96,14 +120,9 @@ class MinimizedButton : public QObject {
 
 void hideTaskBarButton(QWidget *window)
 {
-    const auto atoms = skipTaskBarOn(window);
-    if (!atoms)
-        return;
-    // Not shown yet, the window sets its own state.
-    xcb_change_property(atoms->connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window->winId()),
-                        atoms->state, XCB_ATOM_ATOM, 32, 1, &atoms->skip);
-    xcb_flush(atoms->connection);
-    window->installEventFilter(new MinimizedButton(window));
+    window->installEventFilter(new TaskBarButton(window));
+    if (window->internalWinId() && !window->isVisible())
+        setSkipTaskBarBeforeMapping(window);
 }
 
 } // namespace platform

@@ -57,10 +57,11 @@ QtWindow::QtWindow(const std::string &title, Artwork icon, int x, int y)
 {
     form->setWindowTitle(QString::fromUtf8(title.c_str()));
     // Without a frame the window has no caption bar and no maximize box. A
-    // tool window would stay off the task bar by itself, but under a window
-    // manager Qt then loses track of where it is once its id is taken before
-    // it is shown, and every drag jumps; so it is an ordinary window kept off
-    // the task bar by its state.
+    // tool window would stay off the task bar by itself, and also while it is
+    // minimized, when the task bar is the way back; so it is an ordinary
+    // window kept off the task bar by its state. Nothing here takes the
+    // window's native id: made before the window has its place, the native
+    // window leaves Qt unsure of where it is (platform/linux/taskbar.cpp).
     form->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     platform::hideTaskBarButton(form);
     form->firstKey = [this] { makeWidgets(Needed::ForKeyboard); };
