@@ -3,8 +3,8 @@
 // own accounting is read over the measuring time: user plus system time from
 // /proc/<pid>/stat, and the main thread's context switches (its wake-ups)
 // from /proc/<pid>/status. Prints the share of one core for each program, so
-// that the program can be set beside a build whose yield does not wait
-// (configured with -DQUENBY_BENCH_SPINNING_YIELD=ON).
+// that the program can be set beside the same program whose yield does not
+// wait (spinning-yield/quenby beside the benchmarks).
 //
 //   idle_cpu_bench [--seconds N] <program>...
 //

@@ -3,11 +3,14 @@
 // file whole when it fails.
 #include "convert/system.h"
 #include "convert/temporary_name.h"
-#include "convert/windows_path.h"
+#include "util/windows_path.h"
 
 #include <chrono>
 
 namespace quenby::sys {
+
+using namespace windowsPath;
+
 namespace {
 
 bool writeAll(HANDLE file, const std::string &bytes)

@@ -41,10 +41,6 @@ struct FileStatus {
 };
 Result<FileStatus> statusOf(const std::string &path);
 
-// Whether `path` opens for reading and is not a folder. Nothing is read,
-// created or changed; the open does not wait.
-bool opensForReading(const std::string &path);
-
 // What stands at a path itself, links not followed.
 struct Link {
     bool present = false; // a symbolic link stands there

@@ -138,18 +138,6 @@ Result<FileStatus> statusOf(const std::string &path)
     return result;
 }
 
-bool opensForReading(const std::string &path)
-{
-    if (holdsNul(path))
-        return false;
-    // Without O_NONBLOCK a FIFO would wait for a writer; without O_NOCTTY opening a terminal could
-    // make it ours.
-    const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
-    // A folder opens read-only here, but it is not a file one can read.
-    struct stat info {};
-    return file.fd >= 0 && ::fstat(file.fd, &info) == 0 && !S_ISDIR(info.st_mode);
-}
-
 Result<Link> linkAt(const std::string &path)
 {
     Result<Link> result;

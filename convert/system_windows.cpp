@@ -1,9 +1,12 @@
 // The core's system calls on Windows: paths are UTF-8 inside and UTF-16 at
 // every call, files are read in binary, codes are GetLastError's values.
 #include "convert/system.h"
-#include "convert/windows_path.h"
+#include "util/windows_path.h"
 
 namespace quenby::sys {
+
+using namespace windowsPath;
+
 namespace {
 
 // Codes that the mingw-w64 headers do not name.
@@ -140,13 +143,6 @@ Result<FileStatus> statusOf(const std::string &path)
     status.file = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
     status.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
     return result;
-}
-
-bool opensForReading(const std::string &path)
-{
-    // Without FILE_FLAG_BACKUP_SEMANTICS a folder does not open at all.
-    const Handle file(openWide(path, GENERIC_READ, SHARE_ALL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL));
-    return file.valid();
 }
 
 // Links on Windows are followed by the system itself when a file is opened,

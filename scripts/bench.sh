@@ -8,10 +8,6 @@ bash scripts/setup.sh >/dev/null
 bash scripts/install-packages.sh libbenchmark-dev >/dev/null
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUENBY_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-bench -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null
-# The same program with a yield that never waits, to set the idle figure beside.
-cmake -S . -B build-bench-spinning -DCMAKE_BUILD_TYPE=Release -DQUENBY_BENCH_SPINNING_YIELD=ON \
-  -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench-spinning -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target quenby >/dev/null
 
 bin=build-bench/bin
 work=$(mktemp -d)
@@ -60,10 +56,10 @@ done
 # Runs without a person, as a script makes them: the tool takes the display away.
 "$bin/quenby_loop_bench" "$bin/quenby" "$bin/quenby_page_anchor" "$work/photo.map" 200 5 |
   while IFS=$'\t' read -r label value; do row "$label" "$value"; done
-"$bin/quenby_idle_cpu_bench" --seconds 10 "$bin/quenby" build-bench-spinning/bin/quenby |
+"$bin/quenby_idle_cpu_bench" --seconds 10 "$bin/quenby" "$bin/spinning-yield/quenby" |
   while IFS=$'\t' read -r label share wakeups; do
     case "$label" in
-      build-bench-spinning/*) label="the same, with a yield that does not wait" ;;
+      */spinning-yield/*) label="the same, with a yield that does not wait" ;;
       *) label="the window waiting for a drop, over 10 s" ;;
     esac
     row "$label" "$share, $wakeups"

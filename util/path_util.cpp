@@ -1,6 +1,6 @@
 #include "util/path_util.h"
 
-#include "convert/system.h"
+#include "util/file_system.h"
 
 #include <limits>
 
@@ -33,11 +33,10 @@ std::int32_t fileSize(const std::string &path) noexcept
 {
     if (path.empty())
         return -1;
-    const auto status = quenby::sys::statusOf(path);
-    if (status.value.kind != quenby::sys::Kind::regular ||
-        status.value.size > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+    const auto size = fileSystem::regularFileSize(path);
+    if (!size || *size > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
         return -1;
-    return static_cast<std::int32_t>(status.value.size);
+    return static_cast<std::int32_t>(*size);
 }
 
 std::string fileExt(const std::string &text)
@@ -62,7 +61,7 @@ std::int16_t canOpen(std::string &path) noexcept
         path.pop_back();
     if (path.empty())
         return 0;
-    return quenby::sys::opensForReading(path) ? 1 : 0;
+    return fileSystem::opensForReading(path) ? 1 : 0;
 }
 
 } // namespace pathUtil

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "app/form1.h"
+#include "qt_controls.h"
 #include "support/processes.h"
 #include "toolkit/qt/byte_field.h"
 #include "toolkit/qt/qt_binding.h"
-#include "toolkit/qt/testing.h"
 
 #include <QImage>
 #include <QListWidget>

@@ -4,8 +4,8 @@
 
 #include "app/window_layout.h"
 #include "toolkit/toolkit.h"
-#include "toolkit/win32/testing.h"
 #include "util/wide_text.h"
+#include "win32_controls.h"
 
 #include <atomic>
 #include <memory>

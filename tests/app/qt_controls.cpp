@@ -1,4 +1,4 @@
-#include "toolkit/qt/testing.h"
+#include "qt_controls.h"
 
 #include "toolkit/qt/controls.h"
 #include "toolkit/qt/window.h"

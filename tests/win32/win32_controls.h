@@ -1,5 +1,5 @@
 // What tests ask of the Win32 binding's controls beyond the seam. Each question
-// means what the same one means of the Qt binding (toolkit/qt/testing.h).
+// means what the same one means of the Qt binding (tests/app/qt_controls.h).
 #pragma once
 
 #include "toolkit/toolkit.h"

@@ -1,6 +1,6 @@
-// A yield that never waits, built only for the benchmark that measures what
-// the waiting yield saves: it returns at once when nothing waits, so the loop
-// keeps a processor core busy.
+// A yield that never waits, for the benchmark that measures what the waiting
+// yield saves: it returns at once when nothing waits, so the loop keeps a
+// processor core busy.
 #include "toolkit/toolkit.h"
 
 #include <QCoreApplication>

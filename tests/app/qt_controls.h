@@ -1,5 +1,5 @@
 // What tests ask of the Qt binding's controls beyond the seam. Each question
-// means what the same one means of the Win32 binding (toolkit/win32/testing.h).
+// means what the same one means of the Win32 binding (tests/win32/win32_controls.h).
 #pragma once
 
 #include "toolkit/toolkit.h"

@@ -1,5 +1,6 @@
-// UTF-8 paths, as the core holds them, in the UTF-16 that every Windows call
-// takes, so that any name works whatever the ANSI code page.
+// UTF-8 paths, as the program holds them, in the UTF-16 that every Windows
+// call takes, so that any name works whatever the ANSI code page; and the
+// handle the calls give back, closed when it goes.
 #pragma once
 
 #include "util/wide_text.h"
@@ -7,7 +8,7 @@
 #include <string>
 #include <windows.h>
 
-namespace quenby::sys {
+namespace windowsPath {
 
 // The path for a wide call; false, with the last error set, for text that is
 // not UTF-8 or holds a NUL, since either would name another file. A path past
@@ -101,4 +102,4 @@ inline HANDLE openWide(const std::string &path, DWORD access, DWORD share, DWORD
 
 inline constexpr DWORD SHARE_ALL = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-} // namespace quenby::sys
+} // namespace windowsPath

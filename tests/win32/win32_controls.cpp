@@ -1,4 +1,4 @@
-#include "toolkit/win32/testing.h"
+#include "win32_controls.h"
 
 #include "toolkit/win32/controls.h"
 #include "toolkit/win32/picture_box.h"
