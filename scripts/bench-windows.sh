@@ -38,7 +38,7 @@ row() { printf '| %s | %s |\n' "$1" "$2"; }
 # The program and its anchor in turn, in one run of the tool, on the Wine
 # prefix's X server: each figure's line holds the program's, the anchor's and
 # their ratio.
-DISPLAY=$(cat "$build/wine/display") "$tools/quenby_window_start_bench" "$work/quenby" "$work/win32_anchor" \
+DISPLAY=$(cat "$state/display") "$tools/quenby_window_start_bench" "$work/quenby" "$work/win32_anchor" \
   "$work/photo.map" "${QUENBY_BENCH_RUNS:-15}" 2>/dev/null |
   tail -n +2 | while IFS=$'\t' read -r figure program anchor ratio; do
     row "the Windows program under Wine: $figure" "$program"

@@ -224,17 +224,16 @@ class WindowsUnderAWindowManager : public WindowsOnScreen {
     static void SetUpTestSuite()
     {
         WindowsOnScreen::SetUpTestSuite();
-        if (!server || !server->started() || !fs::exists(WINDOWS_PROGRAM) || findProgram("wine").empty() ||
-            findProgram("openbox").empty())
+        if (!wineReady || findProgram("openbox").empty())
             return;
         windowManager = std::make_unique<Child>(std::vector<std::string>{"openbox"}, server->environment());
-        Environment env = server->environment();
-        env["QUENBY_WINE_STATE"] = wineState->path().string();
-        runTool({"bash", WINE_RUNNER, "reg", "add", "HKCU\\Software\\Wine\\X11 Driver", "/v", "Managed", "/d",
-                 "Y", "/f"},
-                env, 120s);
-        // Wine reads the setting when its server starts: end the one that made the prefix.
+        runTool({"bash", WINE_RUNNER, wineState->path().string(), "reg", "add",
+                 "HKCU\\Software\\Wine\\X11 Driver", "/v", "Managed", "/d", "Y", "/f"},
+                server->environment(), 120s);
+        // Wine reads the setting when its server starts: the servers that made
+        // the prefix start again.
         stopWine();
+        wineReady = startWine();
     }
     static void TearDownTestSuite()
     {
@@ -347,9 +346,9 @@ TEST_F(WindowsOnScreen, EveryFrameOnTheScreenFromTheFirstOneIsWhole)
     XClearWindow(display, root);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
-    auto program =
-        std::make_unique<Child>(std::vector<std::string>{"bash", WINE_RUNNER, WINDOWS_PROGRAM},
-                                wineEnvironment(), StartOptions{.workingDirectory = folder.path()});
+    auto program = std::make_unique<Child>(
+        std::vector<std::string>{"bash", WINE_RUNNER, wineState->path().string(), WINDOWS_PROGRAM},
+        wineEnvironment(), StartOptions{.workingDirectory = folder.path()});
     int partial = 0, looks = 0;
     bool mapped = false, whole = false;
     const auto deadline = std::chrono::steady_clock::now() + 60s;
