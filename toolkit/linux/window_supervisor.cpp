@@ -28,6 +28,9 @@ constexpr auto kSettleLimit = std::chrono::milliseconds(3500);
 constexpr auto kEndLimit = std::chrono::milliseconds(3500);
 
 constexpr int kPassedOn[] = {SIGINT, SIGTERM, SIGHUP};
+// The terminal's stop and the shell's continue, which the window in its own
+// group would otherwise never see.
+constexpr int kJobControl[] = {SIGTSTP, SIGCONT};
 
 // The signals the launcher waits for, read from a descriptor beside the
 // window's pipe; the child sets its mask back before anything else.
@@ -38,6 +41,8 @@ class Signals {
         sigset_t wanted;
         sigemptyset(&wanted);
         for (const int signalNumber : kPassedOn)
+            sigaddset(&wanted, signalNumber);
+        for (const int signalNumber : kJobControl)
             sigaddset(&wanted, signalNumber);
         sigaddset(&wanted, SIGCHLD);
         ::sigprocmask(SIG_BLOCK, &wanted, &previous);
@@ -176,6 +181,17 @@ class Attempt {
     {
         signalfd_siginfo info{};
         while (::read(signals, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+            if (info.ssi_signo == SIGTSTP) {
+                // Stopped together, and on again together when the launcher is continued.
+                ::kill(-child, SIGSTOP);
+                ::raise(SIGSTOP);
+                ::kill(-child, SIGCONT);
+                continue;
+            }
+            if (info.ssi_signo == SIGCONT) {
+                ::kill(-child, SIGCONT);
+                continue;
+            }
             if (info.ssi_signo != SIGCHLD) {
                 caught = static_cast<int>(info.ssi_signo);
                 ::kill(-child, caught);
