@@ -1,7 +1,6 @@
 #include "convert/map_reader.h"
 
 #include "convert/failure.h"
-#include "convert/fresh_memory.h"
 #include "convert/system.h"
 
 #include <algorithm>
@@ -31,7 +30,7 @@ class FileBytes {
             capacity = static_cast<std::size_t>(expected) + 1;
         else
             bytes.reset(new char[capacity]);
-        fresh = sys::readyForReads(bytes.get(), capacity);
+        sys::preferLargePages(bytes.get(), capacity);
     }
 
     const char *data() const { return bytes.get(); }
@@ -48,25 +47,18 @@ class FileBytes {
             grow();
         const std::size_t got = source.read(bytes.get() + used, std::min(capacity - used, readSize), error);
         used += got;
-        fresh->filled(used);
         return got > 0;
     }
 
     // The bytes, for the views to keep alive.
-    std::shared_ptr<const void> share()
-    {
-        fresh.reset();
-        return std::shared_ptr<char[]>(std::move(bytes));
-    }
+    std::shared_ptr<const void> share() { return std::shared_ptr<char[]>(std::move(bytes)); }
 
   private:
     void grow()
     {
-        fresh.reset();
         std::unique_ptr<char[]> larger(new char[capacity * 2]);
-        fresh = sys::readyForReads(larger.get(), capacity * 2);
+        sys::preferLargePages(larger.get(), capacity * 2);
         std::memcpy(larger.get(), bytes.get(), used);
-        fresh->filled(used);
         bytes = std::move(larger);
         capacity *= 2;
     }
@@ -74,8 +66,6 @@ class FileBytes {
     std::unique_ptr<char[]> bytes;
     std::size_t capacity = std::size_t{64} << 10;
     std::size_t used = 0;
-    // After the bytes: it stops before they go.
-    std::unique_ptr<sys::FreshMemory> fresh;
 };
 
 // A UTF-16 file reads as bytes with NULs between its characters: a mark at

@@ -95,6 +95,12 @@ class InputFile {
     virtual std::uint64_t size() const = 0;
 };
 
+// Asks the system to back a buffer of many megabytes (a big map file's bytes)
+// with large pages where it has them: memory fresh to the process comes in a
+// small page at a time otherwise, and that is most of the cost of reading a
+// big file. Only a wish; nothing fails.
+void preferLargePages(char *buffer, std::size_t size);
+
 // The step of replacing a file that failed.
 enum class ReplaceStep {
     temporary, // the temporary file could not even be made: the folder is to blame

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -246,6 +247,16 @@ Result<InputFile::Opening> InputFile::open(const std::string &path)
     how = Opened::ok;
     result.value.file = std::make_unique<PosixInputFile>(fd, static_cast<std::uint64_t>(info.st_size));
     return result;
+}
+
+void preferLargePages(char *buffer, std::size_t size)
+{
+    // The advice takes whole pages; the buffer's first and last ones may be shared.
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto from = (reinterpret_cast<std::uintptr_t>(buffer) + page - 1) / page * page;
+    const auto to = (reinterpret_cast<std::uintptr_t>(buffer) + size) / page * page;
+    if (to > from)
+        ::madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
 }
 
 } // namespace quenby::sys

@@ -103,7 +103,6 @@ TEST(MapReader, TheLinesAreTheSameWhateverTheSourceSaysOfItsSize)
         {"its size", text.size()},
         {"smaller: the file grew since it was opened", 100},
         {"larger: the file shrank", text.size() * 3},
-        {"large enough that its memory is readied ahead of the reads", std::uint64_t{64} << 20},
         {"more than any memory holds, as a sparse file may say", std::uint64_t{1} << 60},
     };
     for (const Case &c : cases) {
@@ -118,11 +117,7 @@ TEST(MapReader, TheLinesAreTheSameWhateverTheSourceSaysOfItsSize)
         EXPECT_EQ(state.stagingSlots[1], "r b 3,3 4,4");
         EXPECT_EQ(state.slotLineNumbers[1], 4);
         EXPECT_EQ(state.ALL, 1);
-    } // A failure while the memory is readied ahead stops that first.
-    WorkingState state;
-    TextSource tooLong(lines(102, "#"), 64 << 10, std::uint64_t{64} << 20);
-    EXPECT_TRUE(failsAs([&] { quenby::readMapFrom(tooLong, "t.map", state); }, FailureKind::tooManyLines,
-                        {.path = "t.map", .limit = 101}));
+    }
 }
 
 TEST(MapReader, EveryReadStartsFresh)
