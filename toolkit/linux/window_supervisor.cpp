@@ -26,6 +26,10 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kSettleLimit = std::chrono::milliseconds(3500);
 // The program ends within 5 s of its status, or of a signal that ends it.
 constexpr auto kEndLimit = std::chrono::milliseconds(3500);
+// After the command line's page the run ends by itself: the crank's seven
+// turns (1.4 s), the end sound (0.9 s) and its device's wait (at most 3 s),
+// so its status is decided in that time unless a person takes the window over.
+constexpr auto kAutomaticEnd = std::chrono::milliseconds(6000);
 
 constexpr int kPassedOn[] = {SIGINT, SIGTERM, SIGHUP};
 // The terminal's stop and the shell's continue, which the window in its own
@@ -63,8 +67,9 @@ class Signals {
 };
 
 // Starting: nothing settled yet. Settled: what a run without a window would
-// do is done, the window not yet up. Shown: the person's. Decided: the status is known.
-enum class Stage { Starting, Settled, Shown, Decided };
+// do is done, the window not yet up. Shown: up, waiting for a drop or turning
+// its crank. Person: the person's. Decided: the status is known.
+enum class Stage { Starting, Settled, Shown, Person, Decided };
 
 // One child's run, as the launcher follows it.
 class Attempt {
@@ -168,8 +173,17 @@ class Attempt {
         if (statusFollows(news)) {
             awaitingStatus = news;
         } else if (news == WindowNews::Shown && stage < Stage::Shown) {
+            // A window that waits for a drop is the person's; one that turns
+            // its crank after the page ends by itself.
+            const bool pageWritten = stage == Stage::Settled && status == 0;
             stage = Stage::Shown;
-            // From here the window is the person's, for as long as they take.
+            if (!caught) {
+                deadline.reset();
+                if (pageWritten)
+                    endWithin(kAutomaticEnd);
+            }
+        } else if (news == WindowNews::PersonActs && stage < Stage::Person) {
+            stage = Stage::Person;
             if (!caught)
                 deadline.reset();
         } else if (news == WindowNews::NoModule) {
@@ -228,6 +242,11 @@ class Attempt {
         case Stage::Decided:
             return WindowRun{WindowRun::End::Status, status, {}};
         case Stage::Shown:
+            // Ended for overrunning its crank: the page's status.
+            if (!raw)
+                return WindowRun{WindowRun::End::Status, status, {}};
+            [[fallthrough]];
+        case Stage::Person:
             if (raw && WIFSIGNALED(*raw))
                 return WindowRun{WindowRun::End::Signal, WTERMSIG(*raw), {}};
             return WindowRun{WindowRun::End::Status, raw ? WEXITSTATUS(*raw) : 1, {}};
