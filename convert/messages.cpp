@@ -53,8 +53,8 @@ std::string failureText(const Failure &failure)
                " 個までです（" + lineLabel(f.line) + "が " + std::to_string(f.limit + 1) + " 個目）。";
     case FailureKind::tooFewSpaces:
         return map + (f.line > 0 ? "の " + lineLabel(f.line) : "") +
-               "の矩形は、形・リンク・左上・右下を空白 1 つずつで区切ってください（空白が 3 "
-               "つありません）: " +
+               "の矩形は、形・リンク・左上・右下を空白 1 つずつで区切ってください"
+               "（空白が 3 つありません）: " +
                quoted(excerpt(f.text));
     case FailureKind::noPictureName:
         return map + "の " + lineLabel(2) + "に、' と ' で囲んだ画像ファイル名がありません。";
@@ -96,8 +96,8 @@ std::string failureText(const Failure &failure)
                " バイトを超えるので、変換しません（途中で切ると別のファイルを指しかねません）。";
     case FailureKind::droppedNameHoldsNul:
         return "エラー: ドロップされたファイルの名前" + quotedPath(f.path) +
-               "には NUL "
-               "文字（\\0）が入っているので、変換しません（そこで切ると別のファイルを指しかねません）。";
+               "には NUL 文字（\\0）が入っているので、変換しません"
+               "（そこで切ると別のファイルを指しかねません）。";
     case FailureKind::counterOverflow:
         return "エラー: 数え " + f.text + " が上限の " + std::to_string(f.limit) +
                " を超えました（オーバーフロー）。";

@@ -96,6 +96,7 @@ class HotArea {
     virtual void onPointerMove(Handler handler) = 0;
     // Shows the area to assistive technology as a push button with this name,
     // whose press does what a click does. Unexposed, it is not there for it.
+    // Called before the window is first shown.
     virtual void exposeAsButton(const Spoken &) {}
 };
 

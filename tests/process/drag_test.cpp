@@ -78,33 +78,25 @@ class Dragged : public testing::Test {
     }
 
     // Presses the left button on the strip at `at` (device pixels in the
-    // window), lets the pointer travel in two steps and releases it; then
-    // the window's place once it has come to rest where the travel puts it,
-    // or where it came to rest otherwise.
+    // window), lets the pointer travel and releases it, all from one client:
+    // the button stays down only while the client that pressed it is there.
+    // Whoever moves the window (the window manager, or the window itself)
+    // may take the move over after the pointer set off and moves it only on
+    // the pointer's next movement, so the pointer is nudged at the end of its
+    // way a few times. Then the window's place once it comes to rest where
+    // the travel puts it, or where it came to rest otherwise.
     std::optional<WindowPlace> drag(const WindowPlace &from, ScreenPoint at, Travel by)
     {
         const int x = from.x + at.x, y = from.y + at.y;
         const auto n = [](int v) { return std::to_string(v); };
-        EXPECT_TRUE(server->run({"xdotool",
-                                 "mousemove",
-                                 n(x),
-                                 n(y),
-                                 "mousedown",
-                                 "1",
-                                 "sleep",
-                                 "0.15",
-                                 "mousemove",
-                                 n(x + by.dx / 2),
-                                 n(y + by.dy / 2),
-                                 "sleep",
-                                 "0.05",
-                                 "mousemove",
-                                 n(x + by.dx),
-                                 n(y + by.dy),
-                                 "sleep",
-                                 "0.1",
-                                 "mouseup",
-                                 "1"}));
+        std::vector<std::string> pointer{
+            "xdotool",        "mousemove",     n(x), n(y), "mousedown", "1", "sleep", "0.1", "mousemove",
+            n(x + by.dx / 2), n(y + by.dy / 2)};
+        for (int nudge = 0; nudge < 4; ++nudge)
+            pointer.insert(pointer.end(),
+                           {"sleep", "0.05", "mousemove", n(x + by.dx + (nudge + 1) % 2), n(y + by.dy)});
+        pointer.insert(pointer.end(), {"sleep", "0.05", "mouseup", "1"});
+        EXPECT_TRUE(server->run(pointer));
         WindowPlace wanted = from;
         wanted.x += by.dx;
         wanted.y += by.dy;

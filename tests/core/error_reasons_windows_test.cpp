@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-TEST(MessagesWindows, EveryErrorTheProgramMeetsHasItsJapaneseReason)
+TEST(ErrorReasonsWindows, EveryErrorTheProgramMeetsHasItsJapaneseReason)
 {
     struct Case {
         DWORD error;

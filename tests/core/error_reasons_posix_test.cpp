@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 
-TEST(MessagesPosix, EveryErrorTheProgramMeetsHasItsJapaneseReason)
+TEST(ErrorReasonsPosix, EveryErrorTheProgramMeetsHasItsJapaneseReason)
 {
     struct Case {
         int error;
