@@ -110,9 +110,14 @@ void Form1::stateRead()
         slot->refresh();
 }
 
-void Form1::previewLine(const std::string &line)
+bool Form1::showsPreview() const
 {
-    controls.List3->append(line);
+    return controls.List3->keepsEntries();
+}
+
+void Form1::previewLine(std::string line)
+{
+    controls.List3->append(std::move(line));
 }
 
 void Form1::exitAction()

@@ -75,7 +75,8 @@ class Form1 : private quenby::ChainHost {
 
   private:
     void stateRead() override;
-    void previewLine(const std::string &line) override;
+    bool showsPreview() const override;
+    void previewLine(std::string line) override;
 
     std::string commandLineText;
     bool loaded = false;

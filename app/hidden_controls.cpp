@@ -115,6 +115,19 @@ std::vector<HiddenControlRow> makeTable()
     return rows;
 }
 
+// A staging slot behind its field: it shows the slot's line, and what is
+// typed there takes the line's place in the slot, never in the file's lines
+// or in the fields cut from it.
+class SlotBytes final : public toolkit::FieldBytes {
+  public:
+    explicit SlotBytes(quenby::SharedBytes &slot) : slot(slot) {}
+    std::string_view bytes() const override { return slot; }
+    void typed(std::string bytes) override { slot = quenby::SharedBytes(std::move(bytes)); }
+
+  private:
+    quenby::SharedBytes &slot;
+};
+
 } // namespace
 
 const std::vector<HiddenControlRow> &hiddenControlTable()
@@ -127,15 +140,21 @@ void HiddenControls::create(toolkit::Window &window, quenby::ConversionChain &ch
 {
     // The fields' bytes, by name; a field whose bytes are not the chain's starts
     // with its caption.
-    std::map<std::string, std::string *> bytes{{"Text1", &chain.inputPath},
-                                               {"Text4", &text4},
-                                               {"Text5", &text5},
-                                               {"Text6", &text6},
-                                               {"Text7", &text7}};
+    std::map<std::string, toolkit::FieldBytes *> bytes;
+    const auto keep = [&](const std::string &name, std::unique_ptr<toolkit::FieldBytes> field) {
+        bytes[name] = field.get();
+        fieldBytes.push_back(std::move(field));
+    };
+    const auto ofString = [](std::string &text) { return std::make_unique<toolkit::StringBytes>(text); };
+    keep("Text1", ofString(chain.inputPath));
+    for (auto [name, text] :
+         {std::pair{"Text4", &text4}, {"Text5", &text5}, {"Text6", &text6}, {"Text7", &text7}})
+        keep(name, ofString(*text));
     for (int k = 0; k < quenby::STAGING_SLOT_COUNT; ++k)
-        bytes[indexed("Text2", k)] = &chain.state.stagingSlots[static_cast<std::size_t>(k)];
+        keep(indexed("Text2", k),
+             std::make_unique<SlotBytes>(chain.state.stagingSlots[static_cast<std::size_t>(k)]));
     for (std::size_t k = 0; k < text3.size(); ++k)
-        bytes[indexed("Text3", static_cast<int>(k))] = &text3[k];
+        keep(indexed("Text3", static_cast<int>(k)), ofString(text3[k]));
 
     std::map<std::string, toolkit::Control *> made;
     for (const HiddenControlRow &row : hiddenControlTable()) {
@@ -144,9 +163,9 @@ void HiddenControls::create(toolkit::Window &window, quenby::ConversionChain &ch
             made[row.name] = &window.addButton(row.name, row.caption, row.where);
             break;
         case Kind::TextField: {
-            std::string &field = *bytes.at(row.name);
+            toolkit::FieldBytes &field = *bytes.at(row.name);
             if (!row.caption.empty())
-                field = row.caption;
+                field.typed(row.caption);
             made[row.name] = &window.addTextField(row.name, field, row.where);
             break;
         }

@@ -9,6 +9,7 @@
 #include "toolkit/toolkit.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,4 +60,8 @@ struct HiddenControls {
     // What the fields other than Text1 and Text2 hold.
     std::array<std::string, 5> text3;
     std::string text4, text5, text6, text7;
+
+  private:
+    // The bytes behind each field, by the field's name.
+    std::vector<std::unique_ptr<toolkit::FieldBytes>> fieldBytes;
 };

@@ -1,5 +1,7 @@
 #include "app/program_texts.h"
 
+#include "convert/display_text.h"
+
 namespace quenby::msg {
 
 std::string usageWithoutDisplay()
@@ -15,7 +17,7 @@ std::string runsWithoutWindowNote()
 
 std::string windowModuleMissing(const std::string &why)
 {
-    return "お知らせ: ウィンドウの部品を読み込めないので、ウィンドウなしで動きます（" + why + "）。";
+    return "お知らせ: ウィンドウの部品を読み込めないので、ウィンドウなしで動きます（" + visible(why) + "）。";
 }
 
 } // namespace quenby::msg

@@ -30,7 +30,7 @@ int main(int argc, char **argv)
     quenby::WorkingState working;
     quenby::readMapFile(path, working);
     quenby::splitAreas(working, path);
-    quenby::writePageFile(quenby::pagePathFor(path), quenby::buildPage(working, path), path);
+    quenby::writePageFile(quenby::pagePathFor(path), quenby::buildPage(working, path).pieces, path);
 
     window.show();
     // Once the window has been shown and painted, the anchor's work is done.

@@ -59,7 +59,7 @@ BENCHMARK(BM_ConvertAtLimits)->Unit(benchmark::kMicrosecond);
 
 // The page is built and dropped instead of written.
 class KeepsThePageInMemory : public quenby::ChainHost {
-    void writePage(const std::string &, const std::string &page, const std::string &) override
+    void writePage(const std::string &, const quenby::Page &page, const std::string &) override
     {
         benchmark::DoNotOptimize(page);
     }

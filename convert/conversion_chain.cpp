@@ -8,9 +8,9 @@
 
 namespace quenby {
 
-void ChainHost::writePage(const std::string &pagePath, const std::string &page, const std::string &mapPath)
+void ChainHost::writePage(const std::string &pagePath, const Page &page, const std::string &mapPath)
 {
-    writePageFile(pagePath, page, mapPath);
+    writePageFile(pagePath, page.pieces, mapPath);
 }
 
 void ConversionChain::readStep()
@@ -30,7 +30,7 @@ void ConversionChain::writeStep()
 {
     // The preview comes before the header test, so a refused file still
     // leaves its preview behind.
-    for (int k = 0; k <= state.ALL; ++k)
+    for (int k = 0; host.showsPreview() && k <= state.ALL; ++k)
         host.previewLine(areaLine(state, k));
     if (!hasMapHeader(state))
         throw Failure(FailureKind::headerRefused, {.path = inputPath});

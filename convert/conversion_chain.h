@@ -4,6 +4,7 @@
 // on the state as it stands; a whole conversion is the read step.
 #pragma once
 
+#include "convert/page_builder.h"
 #include "convert/working_state.h"
 
 #include <cstdint>
@@ -18,10 +19,12 @@ class ChainHost {
     virtual ~ChainHost() = default;
     // After the read step has filled the state, before the split step.
     virtual void stateRead() {}
+    // Whether the host shows preview lines: they are made only for one that does.
+    virtual bool showsPreview() const { return false; }
     // One preview line of the write step, for each staged area before the header test.
-    virtual void previewLine(const std::string &line) { (void)line; }
+    virtual void previewLine(std::string line) { (void)line; }
     // Writes the finished page; the default replaces the file safely.
-    virtual void writePage(const std::string &pagePath, const std::string &page, const std::string &mapPath);
+    virtual void writePage(const std::string &pagePath, const Page &page, const std::string &mapPath);
 };
 
 class ConversionChain {

@@ -4,7 +4,10 @@
 #include "convert/system.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <limits>
+#include <memory>
 #include <new>
 #include <string_view>
 #include <vector>
@@ -12,66 +15,56 @@
 namespace quenby {
 namespace {
 
-// Lines out of a source read in blocks, so that whether more follows is known
-// without reading on, however long the next line is.
-class LineReader {
+// The map file's bytes, held once for every line that views them.
+class FileBytes {
   public:
-    explicit LineReader(MapSource &source) : source(source), block(std::size_t{64} << 10) {}
-
-    // False at the end of the source; then `error` holds what stopped it early, or 0.
-    bool hasMore()
+    explicit FileBytes(std::uint64_t expected)
     {
-        if (at == end && !ended) {
-            end = source.read(block.data(), block.size(), error);
-            at = 0;
-            ended = end == 0;
-        }
-        return at < end;
+        // One byte beyond the expected size lets the read that finds the end
+        // come without a move. A size the memory does not hold (a sparse file)
+        // is no failure yet: a file may fail on its lines long before its end.
+        if (expected > 0 && expected < std::numeric_limits<std::size_t>::max() / 2)
+            bytes.reset(new (std::nothrow) char[static_cast<std::size_t>(expected) + 1]);
+        if (bytes)
+            capacity = static_cast<std::size_t>(expected) + 1;
+        else
+            bytes.reset(new char[capacity]);
+        sys::preferLargePages(bytes.get(), capacity);
     }
 
-    // The file's first bytes, up to `count` of them, however the source splits
-    // its reads; asked before any line is taken.
-    std::string_view beginning(std::size_t count)
+    const char *data() const { return bytes.get(); }
+    std::size_t size() const { return used; }
+
+    // Reads the next bytes from `source` onto the end, making room where there
+    // is none; false at the end of the source.
+    bool readMore(MapSource &source, int &error)
     {
-        while (end < count && !ended) {
-            const std::size_t got = source.read(block.data() + end, block.size() - end, error);
-            end += got;
-            ended = got == 0;
-        }
-        return {block.data(), std::min(end, count)};
+        // Reads stay small enough that a file ending in a line too many is
+        // refused without reading far into that line.
+        constexpr std::size_t readSize = std::size_t{1} << 20;
+        if (used == capacity)
+            grow();
+        const std::size_t got = source.read(bytes.get() + used, std::min(capacity - used, readSize), error);
+        used += got;
+        return got > 0;
     }
 
-    // Leaves out `count` bytes of the beginning.
-    void skip(std::size_t count) { at += count; }
-
-    // The next line without its line end: LF, CR LF, or a CR that ends the file.
-    std::string next()
-    {
-        std::string line;
-        while (hasMore()) {
-            const char *from = block.data() + at;
-            const auto *lf = static_cast<const char *>(std::memchr(from, '\n', end - at));
-            const std::size_t length = lf ? static_cast<std::size_t>(lf - from) : end - at;
-            line.append(from, length);
-            at += length;
-            if (lf) {
-                ++at;
-                break;
-            }
-        }
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        return line;
-    }
-
-    int error = 0;
+    // The bytes, for the views to keep alive.
+    std::shared_ptr<const void> share() { return std::shared_ptr<char[]>(std::move(bytes)); }
 
   private:
-    MapSource &source;
-    std::vector<char> block;
-    bool ended = false;
-    std::size_t at = 0;
-    std::size_t end = 0;
+    void grow()
+    {
+        std::unique_ptr<char[]> larger(new char[capacity * 2]);
+        sys::preferLargePages(larger.get(), capacity * 2);
+        std::memcpy(larger.get(), bytes.get(), used);
+        bytes = std::move(larger);
+        capacity *= 2;
+    }
+
+    std::unique_ptr<char[]> bytes;
+    std::size_t capacity = std::size_t{64} << 10;
+    std::size_t used = 0;
 };
 
 // A UTF-16 file reads as bytes with NULs between its characters: a mark at
@@ -93,41 +86,76 @@ bool looksLikeUtf16(std::string_view start)
 // no part of the line, so a header behind it still begins the line.
 constexpr std::string_view UTF8_MARK = "\xEF\xBB\xBF";
 
+// Where a line lies in the file's bytes, without its line end.
+struct LineSpan {
+    std::size_t from = 0;
+    std::size_t length = 0;
+};
+
 void readLines(MapSource &source, const std::string &path, WorkingState &state)
 {
-    LineReader reader(source);
-    const std::string_view start = reader.beginning(4);
+    FileBytes file(source.sizeHint());
+    int error = 0;
+    bool ended = false;
+    const auto readMore = [&] { return !ended && !(ended = !file.readMore(source, error)); };
+    // The file's first bytes, however the source splits its reads.
+    while (file.size() < 4 && readMore()) {
+    }
+    const std::string_view start(file.data(), std::min<std::size_t>(file.size(), 4));
     if (looksLikeUtf16(start))
         throw Failure(FailureKind::mapIsUtf16, {.path = path});
-    if (start.starts_with(UTF8_MARK))
-        reader.skip(UTF8_MARK.size());
-    int lineIndex = 0;
-    int stagingIndex = 0;
-    while (reader.hasMore()) {
+    std::size_t at = start.starts_with(UTF8_MARK) ? UTF8_MARK.size() : 0;
+
+    std::vector<LineSpan> lines;
+    std::array<int, STAGING_SLOT_COUNT> staged{};
+    int stagedCount = 0;
+    while (at < file.size() || readMore()) {
         // Named as soon as the 102nd line begins: its bytes need not be read.
-        if (lineIndex >= MAP_LINE_COUNT)
+        if (lines.size() >= MAP_LINE_COUNT)
             throw Failure(FailureKind::tooManyLines, {.path = path, .limit = MAP_LINE_COUNT});
-        std::string line = reader.next();
-        if (!line.empty() && line.front() == 'r') {
-            if (stagingIndex >= STAGING_SLOT_COUNT)
+        // LF ends a line, and so does the end of the file.
+        std::size_t scanned = at;
+        const char *lf = nullptr;
+        while (!(lf = static_cast<const char *>(
+                     std::memchr(file.data() + scanned, '\n', file.size() - scanned)))) {
+            scanned = file.size();
+            if (!readMore())
+                break;
+        }
+        const std::size_t end = lf ? static_cast<std::size_t>(lf - file.data()) : file.size();
+        LineSpan line{at, end - at};
+        if (line.length > 0 && file.data()[end - 1] == '\r')
+            --line.length;
+        const int lineIndex = static_cast<int>(lines.size());
+        if (line.length > 0 && file.data()[at] == 'r') {
+            if (stagedCount >= STAGING_SLOT_COUNT)
                 throw Failure(FailureKind::tooManyRectangles,
                               {.path = path, .line = lineIndex + 1, .limit = STAGING_SLOT_COUNT});
-            state.stagingSlots[stagingIndex] = line;
-            state.slotLineNumbers[stagingIndex] = static_cast<std::int16_t>(lineIndex);
-            state.ALL = static_cast<std::int16_t>(stagingIndex);
-            ++stagingIndex;
+            staged[static_cast<std::size_t>(stagedCount++)] = lineIndex;
         }
-        state.mapLines[lineIndex] = std::move(line);
-        ++lineIndex;
+        lines.push_back(line);
+        at = lf ? end + 1 : end;
+    }
+
+    const auto holder = file.share();
+    const char *bytes = static_cast<const char *>(holder.get());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        state.mapLines[i] = SharedBytes(holder, {bytes + lines[i].from, lines[i].length});
+    for (int k = 0; k < stagedCount; ++k) {
+        const auto slot = static_cast<std::size_t>(k);
+        state.stagingSlots[slot] = state.mapLines[static_cast<std::size_t>(staged[slot])];
+        state.slotLineNumbers[slot] = static_cast<std::int16_t>(staged[slot]);
+        state.ALL = static_cast<std::int16_t>(k);
     }
     // Only the end of the file ends the map, so a page never lacks its last lines.
-    if (reader.error != 0)
-        throw Failure(FailureKind::cannotReadMap, {.path = path, .error = reader.error});
+    if (error != 0)
+        throw Failure(FailureKind::cannotReadMap, {.path = path, .error = error});
 }
 
 class FileSource : public MapSource {
   public:
     explicit FileSource(std::unique_ptr<sys::InputFile> file) : file(std::move(file)) {}
+    std::uint64_t sizeHint() const override { return file->size(); }
     std::size_t read(char *into, std::size_t size, int &error) override
     {
         const auto got = file->read(into, size);

@@ -4,6 +4,7 @@
 #include "convert/working_state.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace quenby {
@@ -15,6 +16,9 @@ class MapSource {
     // Up to `size` bytes into `into`; 0 at the end, or after a failure whose
     // system error code goes into `error`.
     virtual std::size_t read(char *into, std::size_t size, int &error) = 0;
+    // How many bytes the source holds as far as it knows, 0 when it does not:
+    // room for that many is made at once, so a long line is never copied as it grows.
+    virtual std::uint64_t sizeHint() const { return 0; }
 };
 
 // Starts from a fresh state, then reads the file at `path` (bytes, used as they

@@ -7,11 +7,60 @@
 #include <new>
 
 namespace quenby {
+namespace {
+
+// An area line's pieces, without its line end: the one order of its fields
+// for the page and for the preview.
+void addArea(std::vector<std::string_view> &pieces, const WorkingState &state, int k)
+{
+    pieces.insert(pieces.end(), {"<AREA SHAPE=rect COORDS=", state.areaFrom.at(k), ",", state.areaTo.at(k),
+                                 " href=", state.areaHref.at(k), ">"});
+}
+
+std::string joined(const std::vector<std::string_view> &pieces)
+{
+    std::size_t size = 0;
+    for (const std::string_view piece : pieces)
+        size += piece.size();
+    std::string text;
+    text.reserve(size);
+    for (const std::string_view piece : pieces)
+        text += piece;
+    return text;
+}
+
+Page pageOf(const WorkingState &state, const std::string &mapPath)
+{
+    const std::string_view pictureLine = state.mapLines[1];
+    const Pos p1 = findFrom(pictureLine, 1, '\'');
+    const Pos p2 = findFrom(pictureLine, p1 + 1, '\'');
+    if (p1 == 0 || p2 == 0)
+        throw Failure(FailureKind::noPictureName, {.path = mapPath});
+    const std::string_view picName = substring(pictureLine, p1 + 1, p2 - p1 - 1);
+    const Pos p3 = findFrom(picName, 1, '.');
+    if (p3 == 0)
+        throw Failure(FailureKind::noPictureExtension, {.path = mapPath, .text = std::string(picName)});
+    const std::string_view picBase = picName.substr(0, static_cast<std::size_t>(p3 - 1));
+
+    Page page;
+    page.pieces = {
+        "<html>", CRLF, "<img src=",  picName, " usemap=#", picBase, " border=0 alt=", picBase, ">",
+        CRLF,     CRLF, "<MAP NAME=", picBase, ">",         CRLF};
+    for (int k = 0; k <= state.ALL; ++k) {
+        addArea(page.pieces, state, k);
+        page.pieces.emplace_back(CRLF);
+    }
+    page.pieces.insert(page.pieces.end(), {"</map>", CRLF});
+    return page;
+}
+
+} // namespace
 
 std::string areaLine(const WorkingState &state, int k)
 {
-    return "<AREA SHAPE=rect COORDS=" + state.areaFrom.at(k) + "," + state.areaTo.at(k) +
-           " href=" + state.areaHref.at(k) + ">";
+    std::vector<std::string_view> pieces;
+    addArea(pieces, state, k);
+    return joined(pieces);
 }
 
 bool hasMapHeader(const WorkingState &state)
@@ -24,42 +73,12 @@ std::string pagePathFor(const std::string &mapPath)
     return openedPath(mapPath) + ".html";
 }
 
-namespace {
-
-std::string pageOf(const WorkingState &state, const std::string &mapPath)
+std::string Page::text() const
 {
-    std::string areaText;
-    for (int k = 0; k <= state.ALL; ++k)
-        areaText += areaLine(state, k) + CRLF;
-
-    const std::string &pictureLine = state.mapLines[1];
-    const Pos p1 = findFrom(pictureLine, 1, '\'');
-    const Pos p2 = findFrom(pictureLine, p1 + 1, '\'');
-    if (p1 == 0 || p2 == 0)
-        throw Failure(FailureKind::noPictureName, {.path = mapPath});
-    const std::string picName = substring(pictureLine, p1 + 1, p2 - p1 - 1);
-    const Pos p3 = findFrom(picName, 1, '.');
-    if (p3 == 0)
-        throw Failure(FailureKind::noPictureExtension, {.path = mapPath, .text = picName});
-    const std::string picBase = picName.substr(0, static_cast<std::size_t>(p3 - 1));
-
-    std::string page;
-    page += "<html>";
-    page += CRLF;
-    page += "<img src=" + picName + " usemap=#" + picBase + " border=0 alt=" + picBase + ">";
-    page += CRLF;
-    page += CRLF;
-    page += "<MAP NAME=" + picBase + ">";
-    page += CRLF;
-    page += areaText;
-    page += "</map>";
-    page += CRLF;
-    return page;
+    return joined(pieces);
 }
 
-} // namespace
-
-std::string buildPage(const WorkingState &state, const std::string &mapPath)
+Page buildPage(const WorkingState &state, const std::string &mapPath)
 {
     try {
         return pageOf(state, mapPath);

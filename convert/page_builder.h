@@ -4,6 +4,8 @@
 #include "convert/working_state.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace quenby {
 
@@ -19,9 +21,17 @@ bool hasMapHeader(const WorkingState &state);
 // it by (convert/opened_name.h) plus ".html".
 std::string pagePathFor(const std::string &mapPath);
 
-// The whole page, ending with CR LF. Throws Failure when line 1 of the map file
-// holds no name between two apostrophes, when that name holds no ".", and
-// when the memory does not hold the page.
-std::string buildPage(const WorkingState &state, const std::string &mapPath);
+// The page as the pieces it is written in, in order, never joined: views into
+// the working state and the page's fixed texts, good while the state stands.
+struct Page {
+    std::vector<std::string_view> pieces;
+    // The pieces as one text, ending with CR LF.
+    std::string text() const;
+};
+
+// The whole page. Throws Failure when line 1 of the map file holds no name
+// between two apostrophes, when that name holds no ".", and when the memory
+// does not hold the page's pieces.
+Page buildPage(const WorkingState &state, const std::string &mapPath);
 
 } // namespace quenby

@@ -36,7 +36,8 @@ Target resolvedTarget(const std::string &outPath)
 
 } // namespace
 
-void writePageFile(const std::string &outPath, const std::string &bytes, const std::string &mapPath)
+void writePageFile(const std::string &outPath, std::span<const std::string_view> pieces,
+                   const std::string &mapPath)
 {
     const Target target = resolvedTarget(outPath);
     const sys::FileStatus existing = sys::statusOf(target.path).value;
@@ -51,7 +52,7 @@ void writePageFile(const std::string &outPath, const std::string &bytes, const s
         map.device == existing.device && map.file == existing.file)
         throw Failure(FailureKind::pageIsTheMapFile, {.path = outPath, .otherPath = mapPath});
 
-    const auto replaced = sys::replaceFile(target.path, bytes);
+    const auto replaced = sys::replaceFile(target.path, pieces);
     if (!replaced.failed())
         return;
     // The message says that an earlier page stays only where there was one.
@@ -62,6 +63,11 @@ void writePageFile(const std::string &outPath, const std::string &bytes, const s
             {.path = outPath, .otherPath = sys::folderPathOf(target.path), .error = replaced.error});
     throw Failure(earlier ? FailureKind::cannotWritePage : FailureKind::cannotWriteNewPage,
                   {.path = outPath, .error = replaced.error});
+}
+
+void writePageFile(const std::string &outPath, std::string_view bytes, const std::string &mapPath)
+{
+    writePageFile(outPath, std::span(&bytes, 1), mapPath);
 }
 
 } // namespace quenby

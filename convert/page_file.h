@@ -2,7 +2,9 @@
 // page or, after any failure, exactly what stood there before.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace quenby {
 
@@ -18,6 +20,10 @@ namespace quenby {
 // may not write or that has no write permission at all, for a link that loops
 // or may not be followed, and when the page's target is the map file at
 // `mapPath` itself, which is then never written.
-void writePageFile(const std::string &outPath, const std::string &bytes, const std::string &mapPath);
+// The page's bytes are `pieces`, written one after another as they stand.
+void writePageFile(const std::string &outPath, std::span<const std::string_view> pieces,
+                   const std::string &mapPath);
+// The same for a page of one piece.
+void writePageFile(const std::string &outPath, std::string_view bytes, const std::string &mapPath);
 
 } // namespace quenby

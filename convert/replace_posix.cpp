@@ -5,6 +5,7 @@
 #include "convert/replaced_file.h"
 #include "convert/system.h"
 #include "convert/temporary_name.h"
+#include "convert/write_pieces_posix.h"
 
 #include <atomic>
 #include <cerrno>
@@ -113,20 +114,6 @@ class FileSizeSignalIgnored {
     struct sigaction previous {};
 };
 
-bool writeAll(int fd, const std::string &bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // A descriptor closed when it goes.
 struct Descriptor {
     int fd;
@@ -138,11 +125,11 @@ struct Descriptor {
 };
 
 // A new file keeps the bits it was made with.
-bool fillAndFlush(int fd, const std::string &bytes, const ReplacedFile &keep)
+bool fillAndFlush(int fd, Pieces bytes, const ReplacedFile &keep)
 {
     if (keep.replacing() && !keep.keptOn(fd))
         return false;
-    return writeAll(fd, bytes) && ::fdatasync(fd) == 0;
+    return writePieces(fd, bytes) && ::fdatasync(fd) == 0;
 }
 
 // The folder's entry for the page is flushed too once it has its name, so
@@ -173,7 +160,7 @@ enum class Unnamed { written, failed, unsupported };
 // The file without a name, which nothing can leave behind: it gets its name
 // only once it is whole. Unsupported where the file system has no such files
 // or they cannot be given a name.
-Unnamed writeUnnamed(const std::string &target, const std::string &bytes, const ReplacedFile &keep,
+Unnamed writeUnnamed(const std::string &target, Pieces bytes, const ReplacedFile &keep,
                      NamedTemporary &temporary, int &error)
 {
     const std::string folder = folderPathOf(target);
@@ -212,7 +199,7 @@ Unnamed writeUnnamed(const std::string &target, const std::string &bytes, const 
     return flushed(folder, error) ? Unnamed::written : Unnamed::failed;
 }
 
-Result<ReplaceStep> writeNamed(const std::string &target, const std::string &bytes, const ReplacedFile &keep,
+Result<ReplaceStep> writeNamed(const std::string &target, Pieces bytes, const ReplacedFile &keep,
                                NamedTemporary &temporary)
 {
     int fd = -1;
@@ -249,7 +236,7 @@ void allowUnnamedTemporaryFiles(bool allowed)
     unnamedAllowed = allowed;
 }
 
-Result<ReplaceStep> replaceFile(const std::string &target, const std::string &bytes)
+Result<ReplaceStep> replaceFile(const std::string &target, Pieces bytes)
 {
     // What the page keeps is read from the very file whose rights are
     // checked, and the page's links were followed before: a link put at the

@@ -13,16 +13,19 @@ using namespace windowsPath;
 
 namespace {
 
-bool writeAll(HANDLE file, const std::string &bytes)
+// Each piece goes out as it stands; the page is never gathered into one
+// buffer of its own.
+bool writeAll(HANDLE file, Pieces bytes)
 {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const std::size_t left = bytes.size() - done;
-        const DWORD chunk = left > 0x40000000 ? 0x40000000 : static_cast<DWORD>(left);
-        DWORD written = 0;
-        if (!::WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0)
-            return false;
-        done += written;
+    for (const std::string_view piece : bytes) {
+        for (std::size_t done = 0; done < piece.size();) {
+            const std::size_t left = piece.size() - done;
+            const DWORD chunk = left > 0x40000000 ? 0x40000000 : static_cast<DWORD>(left);
+            DWORD written = 0;
+            if (!::WriteFile(file, piece.data() + done, chunk, &written, nullptr) || written == 0)
+                return false;
+            done += written;
+        }
     }
     return true;
 }
@@ -103,7 +106,7 @@ void removeFile(const std::string &path)
 
 void allowUnnamedTemporaryFiles(bool) {}
 
-Result<ReplaceStep> replaceFile(const std::string &target, const std::string &bytes)
+Result<ReplaceStep> replaceFile(const std::string &target, Pieces bytes)
 {
     // A read-only page is the user's word that it stays: Windows refuses to
     // move over it, and so does the program wherever the system would not.

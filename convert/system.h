@@ -9,7 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace quenby::sys {
 
@@ -89,13 +91,24 @@ class InputFile {
     virtual ~InputFile() = default;
     // Up to `size` bytes into `into`; 0 at the end or after a failure.
     virtual Result<std::size_t> read(char *into, std::size_t size) = 0;
+    // The file's size when it was opened; it may grow or shrink while it is read.
+    virtual std::uint64_t size() const = 0;
 };
+
+// Asks the system to back a buffer of many megabytes (a big map file's bytes)
+// with large pages where it has them: memory fresh to the process comes in a
+// small page at a time otherwise, and that is most of the cost of reading a
+// big file. Only a wish; nothing fails.
+void preferLargePages(char *buffer, std::size_t size);
 
 // The step of replacing a file that failed.
 enum class ReplaceStep {
     temporary, // the temporary file could not even be made: the folder is to blame
     file,      // the file could not be written or put in place
 };
+
+// A file's bytes as the pieces they are written in, one after another.
+using Pieces = std::span<const std::string_view>;
 
 // Writes `bytes` into a temporary file in the folder of `target`, flushes it
 // to the disk and puts it in place of `target` in one step, so that `target`
@@ -106,7 +119,7 @@ enum class ReplaceStep {
 // them), and so do its owner, group, access control list and other extended
 // attributes where the system lets them; a new file is made as any new file
 // in its folder is.
-Result<ReplaceStep> replaceFile(const std::string &target, const std::string &bytes);
+Result<ReplaceStep> replaceFile(const std::string &target, Pieces bytes);
 
 // Where the system has files without a name, the temporary file is one; with
 // false it always has a name, as on a file system without them (tests take

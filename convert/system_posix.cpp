@@ -3,7 +3,9 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -192,7 +194,7 @@ namespace {
 
 class PosixInputFile : public InputFile {
   public:
-    explicit PosixInputFile(int fd) : fd(fd) {}
+    PosixInputFile(int fd, std::uint64_t size) : fd(fd), bytes(size) {}
     ~PosixInputFile() override { ::close(fd); }
     PosixInputFile(const PosixInputFile &) = delete;
     PosixInputFile &operator=(const PosixInputFile &) = delete;
@@ -207,9 +209,11 @@ class PosixInputFile : public InputFile {
                 return {0, errno};
         }
     }
+    std::uint64_t size() const override { return bytes; }
 
   private:
     int fd;
+    std::uint64_t bytes;
 };
 
 } // namespace
@@ -241,8 +245,18 @@ Result<InputFile::Opening> InputFile::open(const std::string &path)
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     how = Opened::ok;
-    result.value.file = std::make_unique<PosixInputFile>(fd);
+    result.value.file = std::make_unique<PosixInputFile>(fd, static_cast<std::uint64_t>(info.st_size));
     return result;
+}
+
+void preferLargePages(char *buffer, std::size_t size)
+{
+    // The advice takes whole pages; the buffer's first and last ones may be shared.
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto from = (reinterpret_cast<std::uintptr_t>(buffer) + page - 1) / page * page;
+    const auto to = (reinterpret_cast<std::uintptr_t>(buffer) + size) / page * page;
+    if (to > from)
+        ::madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
 }
 
 } // namespace quenby::sys

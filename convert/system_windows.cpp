@@ -209,7 +209,7 @@ namespace {
 
 class WindowsInputFile : public InputFile {
   public:
-    explicit WindowsInputFile(HANDLE handle) : file(handle) {}
+    WindowsInputFile(HANDLE handle, std::uint64_t size) : file(handle), bytes(size) {}
 
     Result<std::size_t> read(char *into, std::size_t size) override
     {
@@ -223,9 +223,11 @@ class WindowsInputFile : public InputFile {
         }
         return {got};
     }
+    std::uint64_t size() const override { return bytes; }
 
   private:
     Handle file;
+    std::uint64_t bytes;
 };
 
 } // namespace
@@ -261,9 +263,14 @@ Result<InputFile::Opening> InputFile::open(const std::string &path)
         how = Opened::notRegular;
         return result;
     }
+    LARGE_INTEGER size{};
+    ::GetFileSizeEx(handle, &size);
     how = Opened::ok;
-    result.value.file = std::make_unique<WindowsInputFile>(handle);
+    result.value.file = std::make_unique<WindowsInputFile>(handle, static_cast<std::uint64_t>(size.QuadPart));
     return result;
 }
+
+// Large pages on Windows need a privilege that a user's program does not have.
+void preferLargePages(char *, std::size_t) {}
 
 } // namespace quenby::sys

@@ -1,10 +1,13 @@
 // The conversion's working state: the map file's lines, the staged rectangle
-// lines and the three area tables, all as the file's own bytes.
+// lines and the three area tables, all as the file's own bytes. The file is
+// held once: its lines, the slots that stage them and the fields cut from
+// them are views into it.
 #pragma once
+
+#include "convert/shared_bytes.h"
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 namespace quenby {
 
@@ -16,13 +19,14 @@ inline constexpr const char *STAGING_SLOT_INITIAL = "Text2";
 struct WorkingState {
     // Index of the last staging slot filled by the most recent read that found a rectangle line.
     std::int16_t ALL = 0;
-    std::array<std::string, MAP_LINE_COUNT> mapLines;
-    std::array<std::string, STAGING_SLOT_COUNT> stagingSlots;
+    std::array<SharedBytes, MAP_LINE_COUNT> mapLines;
+    // A slot names its file line until a text typed into it takes its place.
+    std::array<SharedBytes, STAGING_SLOT_COUNT> stagingSlots;
     // The file line (from 0) each slot was staged from, or -1 when it holds no line of the file.
     std::array<std::int16_t, STAGING_SLOT_COUNT> slotLineNumbers;
-    std::array<std::string, AREA_ENTRY_COUNT> areaHref;
-    std::array<std::string, AREA_ENTRY_COUNT> areaFrom;
-    std::array<std::string, AREA_ENTRY_COUNT> areaTo;
+    std::array<SharedBytes, AREA_ENTRY_COUNT> areaHref;
+    std::array<SharedBytes, AREA_ENTRY_COUNT> areaFrom;
+    std::array<SharedBytes, AREA_ENTRY_COUNT> areaTo;
 
     WorkingState() { reset(); }
 

@@ -87,8 +87,9 @@ class CheckingHost : public quenby::ChainHost {
         if (chain->state.ALL < 0 || chain->state.ALL >= quenby::STAGING_SLOT_COUNT)
             finding("ALL lies outside the staging slots");
     }
-    void writePage(const std::string &, const std::string &page, const std::string &) override
+    void writePage(const std::string &, const quenby::Page &pieces, const std::string &) override
     {
+        const std::string page = pieces.text();
         if (page.rfind("<html>\r\n<img src=", 0) != 0)
             finding("the page does not open with its html and img lines");
         if (!page.ends_with("\r\n</map>\r\n"))

@@ -48,3 +48,6 @@ row() { printf '| %s | %s |\n' "$1" "$2"; }
     esac
     row "$label" "$share, $wakeups"
   done
+# A big map with the window: quenby.exe's memory, beside the program's own base.
+"$tools/quenby_big_map_bench" --window --rounds 1 "$work/quenby" "$work/win32_anchor" "$work" 100 2>/dev/null |
+  while IFS=$'\t' read -r label value; do row "the Windows program under Wine: $label" "$value"; done

@@ -64,5 +64,18 @@ done
     esac
     row "$label" "$share, $wakeups"
   done
+# Big maps without a display, beside a C program that streams the same bytes;
+# 1 GiB only where the disk holds the map, its page and a temporary file.
+sizes="10 100 links"
+[ "$(df -Pk "$work" | awk 'NR == 2 { print $4 }')" -gt $((4 << 20)) ] && big=1024 || big=
+"$bin/quenby_big_map_bench" --rounds 7 "$bin/quenby" "$bin/quenby_stream_anchor" "$work" $sizes |
+  while IFS=$'\t' read -r label value; do row "$label" "$value"; done
+if [ -n "$big" ]; then
+  "$bin/quenby_big_map_bench" --rounds 3 "$bin/quenby" "$bin/quenby_stream_anchor" "$work" "$big" | tail -n +2 |
+    while IFS=$'\t' read -r label value; do row "$label" "$value"; done
+fi
+# The same with the window, whose lists keep what they show: its memory.
+"$bin/quenby_big_map_bench" --window --rounds 1 "$bin/quenby" "$bin/quenby_stream_anchor" "$work" 100 |
+  while IFS=$'\t' read -r label value; do row "$label" "$value"; done
 # The Windows program under Wine, beside its bare Win32 anchor.
 bash scripts/bench-windows.sh "$bin"

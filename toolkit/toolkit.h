@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace toolkit {
 
@@ -65,6 +66,26 @@ class Control {
     virtual void setSpoken(const Spoken &) {}
 };
 
+// The bytes behind a text field, in the caller's state: the field shows them
+// (as much of them as it holds), and what a user types takes their place.
+class FieldBytes {
+  public:
+    virtual ~FieldBytes() = default;
+    virtual std::string_view bytes() const = 0;
+    virtual void typed(std::string bytes) = 0;
+};
+
+// Field bytes that are a string of the caller's.
+class StringBytes final : public FieldBytes {
+  public:
+    explicit StringBytes(std::string &text) : text(text) {}
+    std::string_view bytes() const override { return text; }
+    void typed(std::string bytes) override { text = std::move(bytes); }
+
+  private:
+    std::string &text;
+};
+
 // A single-line text field over bytes that live in the caller's state: it
 // shows them decoded, and what a keyboard user types goes back into them.
 class TextField : public Control {
@@ -78,7 +99,11 @@ class TextField : public Control {
 // A list that only grows; every entry keeps its bytes exactly.
 class ListBox : public Control {
   public:
-    virtual void append(const std::string &bytes) = 0;
+    // Takes the bytes over: an entry may be megabytes long.
+    virtual void append(std::string bytes) = 0;
+    // False for a list that nobody can read, which keeps nothing: what it
+    // would be given need not be made.
+    virtual bool keepsEntries() const { return true; }
 };
 
 // A push button, clicked by Space or Enter while it holds the focus.
@@ -143,7 +168,8 @@ class Window {
     // creation. `name` is the control's name in the program (Command1, Text2(3)),
     // for tests and tools that look for it.
     virtual Button &addButton(const std::string &name, const std::string &caption, const Rect &where) = 0;
-    virtual TextField &addTextField(const std::string &name, std::string &bytes, const Rect &where) = 0;
+    // The field keeps `bytes` and uses them for its life.
+    virtual TextField &addTextField(const std::string &name, FieldBytes &bytes, const Rect &where) = 0;
     virtual ListBox &addList(const std::string &name, const Rect &where) = 0;
     // A picture box showing `picture`, sized by it; it takes no focus.
     virtual PictureBox &addPicture(const std::string &name, Artwork picture, int x, int y) = 0;

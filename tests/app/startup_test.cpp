@@ -122,6 +122,39 @@ TEST(HiddenControls, StepsRunFromTheKeyboard)
     EXPECT_EQ(entriesOf(*form.controls.List3).size(), 4u);
 }
 
+TEST(HiddenControls, AStagingSlotRetypedAfterTheSplitReachesThePageOnlyThroughTheSplitStep)
+{
+    TempFolder folder;
+    const std::string map = folder.write("a.map", goodMap).string();
+    Form1 form("");
+    form.formLoad();
+    showAndActivate(form);
+    form.chain.inputPath = map;
+    button(form, "Command3")->setFocus();
+    QTest::keyClick(button(form, "Command3"), Qt::Key_Space);
+    ASSERT_EQ(readBytes(map + ".html"), goodPage);
+    ByteField *slot = field(form, "Text2(1)");
+    slot->setFocus();
+    slot->selectAll();
+    QTest::keyClicks(slot, "r z.html 5,5 6,6");
+    EXPECT_EQ(form.chain.state.stagingSlots[1], "r z.html 5,5 6,6");
+    // The file's line and the fields cut from it are not the slot's to change.
+    EXPECT_EQ(form.chain.state.mapLines[3], "rect b.html 81,0 161,40");
+    EXPECT_EQ(form.chain.state.areaHref[1], "b.html");
+
+    fs::remove(map + ".html");
+    button(form, "Command5")->setFocus();
+    QTest::keyClick(button(form, "Command5"), Qt::Key_Space);
+    EXPECT_EQ(readBytes(map + ".html"), goodPage);
+
+    button(form, "Command4")->setFocus();
+    QTest::keyClick(button(form, "Command4"), Qt::Key_Space);
+    std::string page = goodPage;
+    page.replace(page.find("81,0,161,40 href=b.html"), 23, "5,5,6,6 href=z.html");
+    EXPECT_EQ(readBytes(map + ".html"), page);
+    EXPECT_EQ(slot->text(), "r z.html 5,5 6,6");
+}
+
 TEST(Failures, HeaderRefusalWritesItsMessageThenShowsItAndEndsWithStatusOne)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -60,3 +60,14 @@ TEST(AreaSplitter, VisitsSlotsUpToAllAndSkipsOthers)
     EXPECT_EQ(state.areaHref[2], "c");
     EXPECT_EQ(state.areaHref[3], "");
 }
+
+TEST(AreaSplitter, TheFieldsKeepTheLineTheyWereCutFromWhenTheSlotIsRetyped)
+{
+    WorkingState state;
+    state.stagingSlots[0] = "r a.html 1,1 2,2";
+    quenby::splitAreas(state, "t.map");
+    state.stagingSlots[0] = "r z.html 9,9 8,8";
+    EXPECT_EQ(state.areaHref[0], "a.html");
+    EXPECT_EQ(state.areaFrom[0], "1,1");
+    EXPECT_EQ(state.areaTo[0], "2,2");
+}

@@ -21,11 +21,12 @@ class LoggingHost : public quenby::ChainHost {
 
   private:
     void stateRead() override { log.push_back("read"); }
-    void previewLine(const std::string &line) override { log.push_back("preview " + line); }
-    void writePage(const std::string &pagePath, const std::string &page, const std::string &) override
+    bool showsPreview() const override { return true; }
+    void previewLine(std::string line) override { log.push_back("preview " + line); }
+    void writePage(const std::string &pagePath, const quenby::Page &page, const std::string &) override
     {
         log.push_back("page " + fs::path(pagePath).filename().string());
-        lastPage = page;
+        lastPage = page.text();
     }
 };
 
@@ -93,4 +94,46 @@ TEST(ConversionChain, ARefusedHeaderStopsAfterThePreviewAndAFailureBeforeTheWind
     chain.inputPath = (refused.dir / "missing.map").string();
     EXPECT_THROW(chain.readStep(), quenby::Failure);
     EXPECT_TRUE(host.log.empty());
+}
+
+TEST(ConversionChain, AMapOfAHundredMegabytesComesOutExact)
+{
+    // The link's bytes run through the alphabet, so a piece out of place or a
+    // lost block shows; the map and the page are written and read a block at a time.
+    constexpr std::size_t linkSize = std::size_t{100} << 20;
+    constexpr std::size_t block = std::size_t{1} << 20;
+    std::string linkBlock(block, '\0');
+    for (std::size_t i = 0; i < block; ++i)
+        linkBlock[i] = static_cast<char>('a' + i % 26);
+    const MapFile map("#\r\n'p.gif'\r\n");
+    {
+        std::ofstream out(map.path, std::ios::binary | std::ios::app);
+        out << "r ";
+        for (std::size_t done = 0; done < linkSize; done += block)
+            out.write(linkBlock.data(), static_cast<std::streamsize>(block));
+        out << " 1,1 2,2\r\n";
+    }
+    quenby::ChainHost host;
+    quenby::ConversionChain chain(host);
+    chain.inputPath = map.path;
+    chain.readStep();
+    ASSERT_EQ(chain.sw, 1);
+
+    const std::string head = "<html>\r\n<img src=p.gif usemap=#p border=0 alt=p>\r\n\r\n<MAP NAME=p>\r\n"
+                             "<AREA SHAPE=rect COORDS=1,1,2,2 href=";
+    const std::string tail = ">\r\n</map>\r\n";
+    const fs::path page = map.path + ".html";
+    ASSERT_EQ(fs::file_size(page), head.size() + linkSize + tail.size());
+    std::ifstream in(page, std::ios::binary);
+    std::string got(head.size(), '\0');
+    in.read(got.data(), static_cast<std::streamsize>(got.size()));
+    EXPECT_EQ(got, head);
+    got.resize(block);
+    for (std::size_t done = 0; done < linkSize; done += block) {
+        in.read(got.data(), static_cast<std::streamsize>(block));
+        ASSERT_EQ(got, linkBlock) << "in the link's block at " << done;
+    }
+    got.resize(tail.size());
+    in.read(got.data(), static_cast<std::streamsize>(got.size()));
+    EXPECT_EQ(got, tail);
 }

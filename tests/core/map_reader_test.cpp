@@ -88,6 +88,38 @@ TEST(MapReader, LimitsOfLinesAndRectangles)
     }
 }
 
+TEST(MapReader, TheLinesAreTheSameWhateverTheSourceSaysOfItsSize)
+{
+    // Lines longer than the first room the read makes without a size, and a
+    // last line without a line end.
+    const std::string link(300 << 10, 'x');
+    const std::string text = mapOf({"#", "'p.gif'", "r " + link + " 1,1 2,2", "# note"}) + "r b 3,3 4,4";
+    struct Case {
+        const char *name;
+        std::uint64_t hint;
+    };
+    const Case cases[] = {
+        {"no size", 0},
+        {"its size", text.size()},
+        {"smaller: the file grew since it was opened", 100},
+        {"larger: the file shrank", text.size() * 3},
+        {"more than any memory holds, as a sparse file may say", std::uint64_t{1} << 60},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkingState state;
+        TextSource source(text, 64 << 10, c.hint);
+        quenby::readMapFrom(source, "t.map", state);
+        EXPECT_EQ(state.mapLines[0], "#");
+        EXPECT_EQ(state.mapLines[2].size(), link.size() + 10);
+        EXPECT_EQ(state.mapLines[2], "r " + link + " 1,1 2,2");
+        EXPECT_EQ(state.mapLines[3], "# note");
+        EXPECT_EQ(state.stagingSlots[1], "r b 3,3 4,4");
+        EXPECT_EQ(state.slotLineNumbers[1], 4);
+        EXPECT_EQ(state.ALL, 1);
+    }
+}
+
 TEST(MapReader, EveryReadStartsFresh)
 {
     WorkingState state;

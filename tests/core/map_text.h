@@ -4,12 +4,17 @@
 #include "convert/map_reader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 // Gives the text in blocks as small as `block`, so that lines cross their borders.
 class TextSource : public quenby::MapSource {
   public:
-    explicit TextSource(const std::string &text, std::size_t block = 7) : text(text), block(block) {}
+    explicit TextSource(const std::string &text, std::size_t block = 7, std::uint64_t hint = 0)
+        : text(text), block(block), hint(hint)
+    {}
+    // What the source says of its size, as a file says it when it is opened.
+    std::uint64_t sizeHint() const override { return hint; }
     std::size_t read(char *into, std::size_t size, int &) override
     {
         const std::size_t n = std::min({size, block, text.size() - at});
@@ -21,6 +26,7 @@ class TextSource : public quenby::MapSource {
   private:
     std::string text;
     std::size_t block;
+    std::uint64_t hint;
     std::size_t at = 0;
 };
 

@@ -15,7 +15,7 @@ std::string pageFor(const std::string &mapText, WorkingState &state)
 {
     readMapText(mapText, state);
     quenby::splitAreas(state, "t.map");
-    return quenby::buildPage(state, "t.map");
+    return quenby::buildPage(state, "t.map").text();
 }
 
 std::string pageFor(const std::string &mapText)
@@ -90,7 +90,7 @@ TEST(PageBuilder, PictureNameFromLineOne)
                                 {.path = "pics/a.map", .text = c.named}));
             continue;
         }
-        const std::string page = quenby::buildPage(state, "pics/a.map");
+        const std::string page = quenby::buildPage(state, "pics/a.map").text();
         const std::string img = std::string("<img src=") + c.picName + " usemap=#" + c.picBase +
                                 " border=0 alt=" + c.picBase + ">\r\n";
         EXPECT_NE(page.find(img), std::string::npos) << page;

@@ -96,7 +96,8 @@ TEST_F(PageFilePosix, ALinkPutAtTheNameBeingReplacedLendsThePageNothing)
             ASSERT_EQ(::chmod(target.c_str(), targetMode), 0);
             fs::create_symlink(target, page);
             const struct stat targetBefore = statusOf(target);
-            EXPECT_FALSE(quenby::sys::replaceFile(page.string(), "new").failed());
+            const std::string_view bytes = "new";
+            EXPECT_FALSE(quenby::sys::replaceFile(page.string(), {&bytes, 1}).failed());
             EXPECT_FALSE(fs::is_symlink(page));
             EXPECT_EQ(read(page), "new");
             EXPECT_EQ(modeOf(page), 0644u);

@@ -23,6 +23,37 @@ TEST_F(PageFile, ReplacesTheOldPageWhole)
     EXPECT_EQ(names(), (std::vector<std::string>{"a.map.html", "b.map.html"}));
 }
 
+TEST_F(PageFile, APageOfPiecesIsThePiecesOneAfterAnother)
+{
+    const std::string big(3 << 20, 'b');
+    std::vector<std::string> many;
+    for (int i = 0; i < 3000; ++i)
+        many.push_back(std::to_string(i) + (i % 3 == 0 ? "" : ","));
+    struct Case {
+        const char *name;
+        std::vector<std::string> pieces;
+    };
+    const Case cases[] = {
+        {"no piece", {}},
+        {"only empty pieces", {"", ""}},
+        {"empty pieces between others", {"", "a", "", "b", ""}},
+        // More pieces than the system takes in one call.
+        {"thousands of small pieces", many},
+        {"a piece of megabytes between small ones", {"<", big, ">", big, ""}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        write(dir / "a.map.html", earlierPage);
+        const std::vector<std::string_view> views(c.pieces.begin(), c.pieces.end());
+        quenby::writePageFile(at("a.map.html"), views, at("a.map"));
+        std::string whole;
+        for (const std::string &piece : c.pieces)
+            whole += piece;
+        EXPECT_EQ(read(dir / "a.map.html"), whole);
+        EXPECT_EQ(names(), std::vector<std::string>{"a.map.html"});
+    }
+}
+
 TEST_F(PageFile, FailuresNameThePathAndLeaveEverythingAsItWas)
 {
     struct Case {

@@ -226,6 +226,15 @@ TEST(HostileInput, RefusedWithAClearMessageAndTheEarlierPageKept)
          "",
          true,
          {{RLIMIT_FSIZE, 16 << 10}}},
+        // No write of the run may end it by a signal, not only the page's.
+        {"a file size limit of nothing",
+         "a.map",
+         [](auto &f) { writeFile(f / "a.map", goodMap); },
+         1,
+         "「a.map.html」を書き込めません（ファイルの大きさの上限を超えます）",
+         "",
+         true,
+         {{RLIMIT_FSIZE, 0}}},
         {"a FIFO standing under the output name", "a.map",
          [](auto &f) {
              writeFile(f / "a.map", goodMap);
@@ -305,13 +314,16 @@ TEST(HostileInput, RefusedWithAClearMessageAndTheEarlierPageKept)
                          fs::resize_file(f / "huge.map", std::uintmax_t{2} << 30);
                      },
                      1, "「huge.map」を変換するにはメモリが足りません", "", true, memoryLimit});
-    // The copies of a line that did fit run out of memory later on; the file is named all the same.
-    cases.push_back({"a link that fits but its page does not", "huge.map",
-                     [](auto &f) {
-                         writeSparse(f / "huge.map", "#\n'p.gif'\nrect ", std::uintmax_t{300} << 20,
-                                     " 0,0 1,1\n");
-                     },
-                     1, "「huge.map」を変換するにはメモリが足りません", "", true, memoryLimit});
+    // A line that fits is held once: the page is written from it in pieces,
+    // with no copy of the line that could run out of memory later on.
+    const std::size_t fittingLink = std::size_t{300} << 20;
+    cases.push_back(
+        {"a link of 300 MB under a limit of 1 GB", "huge.map",
+         [&](auto &f) { writeSparse(f / "huge.map", "#\n'p.gif'\nrect ", fittingLink, " 0,0 1,1\n"); }, 0, "",
+         "<html>\r\n<img src=p.gif usemap=#p border=0 alt=p>\r\n\r\n<MAP NAME=p>\r\n"
+         "<AREA SHAPE=rect COORDS=0,0,1,1 href=" +
+             std::string(fittingLink, '\0') + ">\r\n</map>\r\n",
+         true, memoryLimit});
 #else
     std::cout << "[   NOTE   ] the rows that run out of memory are left out under AddressSanitizer, "
                  "which needs more address space than they allow\n";

@@ -8,6 +8,7 @@
 #include "support/x_server.h"
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -121,4 +122,24 @@ TEST(Stopping, SigtermEndsTheProgramWhileTheCrankTurns)
     EXPECT_FALSE(program->running());
     EXPECT_EQ(program->signal(), SIGTERM);
     EXPECT_EQ(readBytes(folder.path() / "a.map.html"), goodPage);
+}
+
+TEST(Stopping, EachSignalOfAUserEndsTheWindowAndTheProgramTogether)
+{
+    const XServer x;
+    ASSERT_TRUE(x.started());
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signalNumber));
+        const TempFolder folder;
+        // Without a map the window waits for a drop for as long as it is left.
+        Child program({QUENBY_BINARY}, x.environment(), StartOptions{folder.path(), {}, true});
+        ASSERT_TRUE(x.windowAt("Quenby V2")) << "no window: " << program.errors();
+        program.send(signalNumber);
+        program.waitForExit(10s);
+        EXPECT_FALSE(program.running()) << "it went on";
+        EXPECT_EQ(program.signal(), signalNumber);
+        // The window's process went with it: nothing is left working in the folder.
+        EXPECT_TRUE(waitUntil([&] { return !anyProcessWorksIn(folder.path()); }, 5s))
+            << "the window outlived the program";
+    }
 }

@@ -260,3 +260,13 @@ bool waitUntil(const std::function<bool()> &condition, milliseconds limit, milli
     }
     return true;
 }
+
+bool anyProcessWorksIn(const std::filesystem::path &folder)
+{
+    std::error_code error;
+    const auto wanted = std::filesystem::canonical(folder, error);
+    for (const auto &process : std::filesystem::directory_iterator("/proc", error))
+        if (std::filesystem::read_symlink(process.path() / "cwd", error) == wanted)
+            return true;
+    return false;
+}

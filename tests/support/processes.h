@@ -81,6 +81,10 @@ std::optional<std::string> runTool(const std::vector<std::string> &argv, const E
 bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit,
                std::chrono::milliseconds pause = std::chrono::milliseconds(50));
 
+// Whether any process still works in `folder` (has it as its working folder),
+// as what a run started and left behind would.
+bool anyProcessWorksIn(const std::filesystem::path &folder);
+
 // Removes the folders of the TempFolders this very process made and still
 // holds, where a process ends before its destructors run (a death test's child).
 void removeTempFoldersOfThisProcess();

@@ -14,7 +14,7 @@ class KeyboardTest : public ::testing::Test {
         Command1 = &window->addButton("Command1", "ﾄﾞﾛｯﾌﾟを許可", {176, 8, 120, 24});
         List1 = &window->addList("List1", {176, 40, 200, 80});
         Command2 = &window->addButton("Command2", "終了", {304, 8, 64, 24});
-        Text1 = &window->addTextField("Text1", text, {12, 173, 267, 32});
+        Text1 = &window->addTextField("Text1", textBytes, {12, 173, 267, 32});
         Picture3 = &window->addPictureBox("Picture3", {520, 264, 64, 64}, toolkit::PictureFocus::TabStop);
         // Lies over Text1 and on top of everything, but takes no focus.
         window->addPictureBox("Picture1", {0, 18, 162, 173}, toolkit::PictureFocus::None).raise();
@@ -39,6 +39,7 @@ class KeyboardTest : public ::testing::Test {
     }
 
     std::string text = "Text1";
+    toolkit::StringBytes textBytes{text};
     std::unique_ptr<toolkit::Window> window;
     toolkit::Button *Command1 = nullptr, *Command2 = nullptr;
     toolkit::ListBox *List1 = nullptr;

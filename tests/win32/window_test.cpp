@@ -53,9 +53,10 @@ TEST_F(WindowTest, IsABorderlessPopupWithoutTaskBarButtonAtItsPlace)
 TEST_F(WindowTest, ControlsAreTheSystemsOwnInCreationOrder)
 {
     std::string text = "Text1";
+    toolkit::StringBytes textBytes(text);
     toolkit::Button &button = window->addButton("Command1", "ﾄﾞﾛｯﾌﾟを許可", {176, 8, 120, 24});
     window->addList("List1", {176, 40, 200, 80});
-    window->addTextField("Text1", text, {12, 173, 267, 32});
+    window->addTextField("Text1", textBytes, {12, 173, 267, 32});
     window->addPictureBox("Picture3", {520, 264, 64, 64}, toolkit::PictureFocus::TabStop);
     (void)button;
 
@@ -93,7 +94,8 @@ TEST_F(WindowTest, ControlsAreTheSystemsOwnInCreationOrder)
 TEST_F(WindowTest, TextFieldShowsItsBytesAndTakesBackWhatIsTyped)
 {
     std::string bytes = "C:\\地図\\a.map";
-    toolkit::TextField &field = window->addTextField("Text1", bytes, {12, 173, 267, 32});
+    toolkit::StringBytes fieldBytes(bytes);
+    toolkit::TextField &field = window->addTextField("Text1", fieldBytes, {12, 173, 267, 32});
     const HWND edit = GetWindow(window->handle(), GW_CHILD);
     EXPECT_EQ(textOf(edit), widen(bytes));
 
@@ -205,7 +207,8 @@ TEST_F(WindowTest, HotAreasTakeLeftClicksAndTheBoxTakesOtherPresses)
 TEST_F(WindowTest, OnePointerShapeOverTheWholeClientArea)
 {
     std::string text = "Text1";
-    window->addTextField("Text1", text, {12, 173, 267, 32});
+    toolkit::StringBytes textBytes(text);
+    window->addTextField("Text1", textBytes, {12, 173, 267, 32});
     toolkit::PictureBox &panel =
         window->addPictureBox("Picture1", {0, 18, 162, 173}, toolkit::PictureFocus::None);
     window->show();

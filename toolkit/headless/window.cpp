@@ -31,7 +31,8 @@ class NoTextField : public Unfocused<TextField> {
 class NoList : public Unfocused<ListBox> {
   public:
     // Nobody reads it.
-    void append(const std::string &) override {}
+    void append(std::string) override {}
+    bool keepsEntries() const override { return false; }
 };
 
 class NoHotArea : public HotArea {
@@ -61,7 +62,7 @@ class NoWindow : public Window {
     {
         return own<NoButton>();
     }
-    TextField &addTextField(const std::string &, std::string &, const Rect &) override
+    TextField &addTextField(const std::string &, FieldBytes &, const Rect &) override
     {
         return own<NoTextField>();
     }

@@ -1,50 +1,48 @@
-// The program's entry on Linux. It decides, before any toolkit library is
-// loaded, whether a person sees a screen: then it loads the window module and
-// hands it the run; otherwise the same window logic runs here on the binding
-// for runs without a person, which ends at once with its page.
+// The program's entry on Linux, the launcher: it loads no toolkit library.
+// Where a person may see a screen, it runs the window in a child process and
+// bounds what the window does (toolkit/linux/window_supervisor.h); otherwise,
+// and where no screen could be used, the same window logic runs here on the
+// binding for runs without a person, which ends at once with its page.
 #include "app/program_texts.h"
 #include "app/run_program.h"
 #include "toolkit/headless/headless_binding.h"
 #include "toolkit/linux/command_line.h"
 #include "toolkit/linux/screen_choice.h"
-#include "toolkit/linux/window_module.h"
+#include "toolkit/linux/window_supervisor.h"
 #include "toolkit/standard_error.h"
 
 #include <csignal>
-#include <cstdlib>
-#include <string>
-
-namespace {
-
-void note(const std::string &text)
-{
-    toolkit::writeToStandardError(text);
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
     using namespace toolkit;
-    // A failure's message on a standard error nobody reads any more must not
-    // turn the failure's status into death by a signal.
+    // A failure's message on a standard error nobody reads any more, or a
+    // write past the file-size limit, must not turn the failure's status into
+    // death by a signal: each is an error with its message.
     std::signal(SIGPIPE, SIG_IGN);
-    const screen::Choice choice = screen::chooseScreen(linux_start::toolkitStartsInChild);
-    if (choice.attended) {
-        std::string why;
-        if (const linux_start::WindowMain window = linux_start::loadWindowModule(why)) {
-            const char *chosen = std::getenv("QT_QPA_PLATFORM");
-            // Wayland alone is left to the toolkit, which finds its own way there.
-            if (!(chosen && *chosen) && choice.platform != "wayland")
-                ::setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
-            const QuenbyWindowStart start{screen::closeDisplayProbe, false};
-            return window(argc, argv, &start);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const screen::Choice choice = screen::chooseScreen(screen::desktopOfThisProcess());
+    bool noted = false;
+    if (!choice.platforms.empty()) {
+        const linux_start::WindowRun window = linux_start::runWindow(choice.platforms, argc, argv);
+        switch (window.end) {
+        case linux_start::WindowRun::End::Status:
+            return window.value;
+        case linux_start::WindowRun::End::Signal:
+            linux_start::endBySignal(window.value);
+        case linux_start::WindowRun::End::Unshown:
+            writeToStandardError(quenby::msg::runsWithoutWindowNote());
+            return window.value;
+        case linux_start::WindowRun::End::NoModule:
+            writeToStandardError(quenby::msg::windowModuleMissing(window.why));
+            noted = true;
+            break;
+        case linux_start::WindowRun::End::NoScreen:
+            break;
         }
-        note(quenby::msg::windowModuleMissing(why));
-    } else if (choice.unreachable) {
-        note(quenby::msg::runsWithoutWindowNote());
     }
-    screen::closeDisplayProbe();
+    if (choice.named && !noted)
+        writeToStandardError(quenby::msg::runsWithoutWindowNote());
     headless::setCommandLine(linux_start::commandLineOf(argc, argv));
     return runProgram();
 }

@@ -3,20 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <chrono>
-#include <condition_variable>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <dlfcn.h>
-#include <memory>
-#include <mutex>
-#include <poll.h>
 #include <string_view>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <thread>
-#include <unistd.h>
+#include <sys/stat.h>
 
 namespace toolkit::screen {
 namespace {
@@ -26,151 +15,73 @@ bool set(const char *value)
     return value != nullptr && *value != '\0';
 }
 
-std::string trimmed(std::string text)
-{
-    const auto notSpace = [](unsigned char c) { return !std::isspace(c); };
-    text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
-    text.erase(std::find_if(text.rbegin(), text.rend(), notSpace).base(), text.end());
-    return text;
-}
-
 bool isWayland(const std::string &plugin)
 {
     return plugin.rfind("wayland", 0) == 0;
 }
 
-// Screens the toolkit drives itself, which only its own start can tell.
+// Screens the toolkit drives itself.
 bool drivenDirectly(const std::string &plugin)
 {
     static constexpr std::array<std::string_view, 3> direct{"eglfs", "linuxfb", "directfb"};
     return std::find(direct.begin(), direct.end(), plugin) != direct.end();
 }
 
-// libxcb is loaded only where an X display is to be asked: a run without one
-// never maps it. Held open with the connection it made.
-struct XProbe {
-    void *library = nullptr;
-    void *connection = nullptr;
-    void (*disconnect)(void *) = nullptr;
-};
-XProbe xProbe;
-
-// A display server that takes the connection and then never answers (one
-// that hangs, or a socket left to a stopped one) would hold the run for ever
-// before its page: its answer is waited for so long, a remote one included.
-constexpr auto displayAnswerLimit = std::chrono::seconds(3);
-
-// The connection an X server answered on, made on a thread of its own, since
-// the library waits for the server's answer without a limit; once the wait
-// has been given up, a late connection is let go by the thread itself.
-struct XAttempt {
-    std::mutex lock;
-    std::condition_variable ended;
-    bool done = false;
-    bool givenUp = false;
-    void *connection = nullptr;
-};
-
-bool xServerAnswers()
+// The toolkit's platforms that show nobody anything and always start: the
+// toolkit never gets past one of them in a list.
+bool startsForNobody(const std::string &plugin)
 {
-    xProbe.library = ::dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
-    if (xProbe.library == nullptr)
-        return false;
-    using Connect = void *(*)(const char *, int *);
-    using HasError = int (*)(void *);
-    const auto connect = reinterpret_cast<Connect>(::dlsym(xProbe.library, "xcb_connect"));
-    const auto hasError = reinterpret_cast<HasError>(::dlsym(xProbe.library, "xcb_connection_has_error"));
-    const auto disconnect = reinterpret_cast<void (*)(void *)>(::dlsym(xProbe.library, "xcb_disconnect"));
-    xProbe.disconnect = disconnect;
-    if (!connect || !hasError || !disconnect)
-        return false;
-    const auto attempt = std::make_shared<XAttempt>();
-    std::thread([attempt, connect, hasError, disconnect] {
-        void *connection = nullptr;
-        // A server under a burst of starts (Xvfb, seen here) may reset a
-        // connection it has just accepted; it is there, so it is asked once more.
-        for (int tries = 0; tries < 2 && connection == nullptr; ++tries) {
-            connection = connect(nullptr, nullptr);
-            if (hasError(connection) != 0) {
-                disconnect(connection);
-                connection = nullptr;
-            }
-        }
-        const std::lock_guard<std::mutex> hold(attempt->lock);
-        if (attempt->givenUp && connection != nullptr)
-            disconnect(connection);
-        else
-            attempt->connection = connection;
-        attempt->done = true;
-        attempt->ended.notify_one();
-    }).detach();
-    std::unique_lock<std::mutex> hold(attempt->lock);
-    if (!attempt->ended.wait_for(hold, displayAnswerLimit, [&] { return attempt->done; })) {
-        attempt->givenUp = true;
-        return false;
-    }
-    xProbe.connection = attempt->connection;
-    return xProbe.connection != nullptr;
+    static constexpr std::array<std::string_view, 5> nobody{"offscreen", "minimal", "minimalegl", "vnc",
+                                                            "vkkhrdisplay"};
+    return std::find(nobody.begin(), nobody.end(), plugin) != nobody.end();
 }
 
-// Whether a Wayland compositor answers on `fd` in time: the display's sync
-// request, which every compositor answers with its callback's done event.
-bool compositorSpeaks(int fd)
+// Whether a compositor's socket lies where the toolkit will look for it.
+bool waylandSocketPresent(const Desktop &desktop)
 {
-    // Object 1 (the display), request 0 (sync), 12 bytes long, a new callback object 2.
-    const std::uint32_t sync[] = {1, (12u << 16) | 0u, 2};
-    if (::send(fd, sync, sizeof sync, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof sync))
-        return false;
-    pollfd answer{fd, POLLIN, 0};
-    const int limit = static_cast<int>(std::chrono::milliseconds(displayAnswerLimit).count());
-    char byte = 0;
-    return ::poll(&answer, 1, limit) == 1 && ::recv(fd, &byte, 1, MSG_DONTWAIT) == 1;
-}
-
-bool waylandServerAnswers()
-{
-    const char *name = std::getenv("WAYLAND_DISPLAY");
-    std::string socketPath = set(name) ? name : "wayland-0";
-    if (socketPath.front() != '/') {
-        const char *runtime = std::getenv("XDG_RUNTIME_DIR");
-        if (!set(runtime))
+    std::string path = set(desktop.waylandDisplay) ? desktop.waylandDisplay : "wayland-0";
+    if (path.front() != '/') {
+        if (!set(desktop.runtimeFolder))
             return false;
-        socketPath = std::string(runtime) + "/" + socketPath;
+        path = std::string(desktop.runtimeFolder) + "/" + path;
     }
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (socketPath.size() >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    const bool answers = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 &&
-                         compositorSpeaks(fd);
-    ::close(fd);
-    return answers;
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
+}
+
+// Whether a try of the platform could reach a screen at all.
+bool worthTrying(const std::string &plugin, const Desktop &desktop)
+{
+    if (plugin == "xcb")
+        return set(desktop.xDisplay);
+    if (isWayland(plugin))
+        return waylandSocketPresent(desktop);
+    return true;
 }
 
 } // namespace
 
-std::string pluginOf(const std::string &platform)
+std::vector<std::string> platformList(const std::string &chosen)
 {
-    return trimmed(platform.substr(0, platform.find(':')));
+    std::vector<std::string> entries;
+    for (std::size_t from = 0; from <= chosen.size();) {
+        const std::size_t end = std::min(chosen.find(';', from), chosen.size());
+        if (end > from)
+            entries.push_back(chosen.substr(from, end - from));
+        from = end + 1;
+    }
+    return entries;
 }
 
-std::string platformFor(const char *chosen, const char *xDisplay, const char *waylandDisplay)
+std::string pluginOf(const std::string &platform)
 {
-    if (set(chosen)) {
-        const std::string list = chosen;
-        return list.substr(0, list.find(';'));
-    }
-    // On a Wayland desktop that offers XWayland the window runs through X11,
-    // where it can place itself and keep off the task bar.
-    if (set(xDisplay))
-        return "xcb";
-    if (set(waylandDisplay))
-        return "wayland";
-    return {};
+    // The toolkit drops empty parts between the colons, so ":xcb" names xcb.
+    const std::size_t start = platform.find_first_not_of(':');
+    std::string plugin =
+        start == std::string::npos ? "" : platform.substr(start, platform.find(':', start) - start);
+    std::transform(plugin.begin(), plugin.end(), plugin.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return plugin;
 }
 
 bool platformIsAttended(const std::string &platform)
@@ -179,43 +90,34 @@ bool platformIsAttended(const std::string &platform)
     return plugin == "xcb" || isWayland(plugin) || drivenDirectly(plugin);
 }
 
-Reach reachOf(const std::string &platform)
+Choice chooseScreen(const Desktop &desktop)
 {
-    const std::string plugin = pluginOf(platform);
-    if (plugin == "xcb")
-        return xServerAnswers() ? Reach::Answers : Reach::CannotBeReached;
-    if (isWayland(plugin))
-        return waylandServerAnswers() ? Reach::Answers : Reach::CannotBeReached;
-    return drivenDirectly(plugin) ? Reach::AskTheToolkit : Reach::Answers;
-}
-
-void closeDisplayProbe()
-{
-    if (xProbe.connection)
-        xProbe.disconnect(xProbe.connection);
-    xProbe.connection = nullptr;
-}
-
-Choice chooseScreen(bool (*toolkitStarts)(const std::string &platform))
-{
-    const char *chosen = std::getenv("QT_QPA_PLATFORM");
+    std::vector<std::string> wanted;
+    if (set(desktop.chosen)) {
+        wanted = platformList(desktop.chosen);
+    } else {
+        if (set(desktop.xDisplay))
+            wanted.emplace_back("xcb");
+        if (set(desktop.waylandDisplay))
+            wanted.emplace_back("wayland");
+    }
     Choice choice;
-    choice.platform = platformFor(chosen, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
-    if (!platformIsAttended(choice.platform))
-        return choice;
-    switch (reachOf(choice.platform)) {
-    case Reach::Answers:
-        choice.attended = true;
-        break;
-    case Reach::CannotBeReached:
-        choice.unreachable = true;
-        break;
-    case Reach::AskTheToolkit:
-        choice.attended = toolkitStarts(choice.platform);
-        choice.unreachable = !choice.attended;
-        break;
+    for (const std::string &platform : wanted) {
+        if (startsForNobody(pluginOf(platform)))
+            break;
+        if (!platformIsAttended(platform))
+            continue;
+        choice.named = true;
+        if (worthTrying(pluginOf(platform), desktop))
+            choice.platforms.push_back(platform);
     }
     return choice;
+}
+
+Desktop desktopOfThisProcess()
+{
+    return {std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+            std::getenv("XDG_RUNTIME_DIR")};
 }
 
 } // namespace toolkit::screen

@@ -1,15 +1,17 @@
-// The one entry of the window module: the program loads the module, and with
-// it the toolkit, only where a person sees the screen, and hands it the run.
+// The window module's one entry, and what the window tells the launcher that
+// runs it in a child process: one byte per moment, over a pipe.
 #pragma once
+
+#include <cerrno>
+#include <unistd.h>
 
 extern "C" {
 
 struct QuenbyWindowStart {
-    // Called once the toolkit holds its own display connection.
+    // The pipe to the launcher (a descriptor of the child), or -1 without one.
+    int launcher;
+    // Called once the toolkit holds its screen.
     void (*toolkitUp)();
-    // Only starts the toolkit and tells whether it shows a screen (status 0)
-    // or not (1); nothing is converted, no window is made.
-    bool probeOnly;
 };
 
 // Runs the program on its window with the process's own arguments; returns
@@ -18,6 +20,38 @@ int quenby_window_main(int argc, char **argv, const QuenbyWindowStart *start);
 }
 
 namespace toolkit::linux_start {
+
 inline constexpr const char *WINDOW_ENTRY = "quenby_window_main";
 inline constexpr const char *WINDOW_MODULE = "libquenby-window.so";
+
+// What the window tells the launcher.
+enum class WindowNews : char {
+    // What a run without a window would do is done, and its status follows
+    // as one more byte: the command line's page is written (0), or a
+    // failure's message is on standard error (1). The launcher never
+    // converts again after this.
+    Settled = 'S',
+    // The window, or a failure's box, is up and its events are handled: from
+    // here the run is the person's, for as long as they take.
+    Shown = 'W',
+    // The status is decided; its value follows as one more byte.
+    Ended = 'E',
+    // The module could not be loaded; the loader's words follow, to the end.
+    NoModule = 'M',
+};
+
+inline bool statusFollows(WindowNews news)
+{
+    return news == WindowNews::Settled || news == WindowNews::Ended;
+}
+
+inline void tellLauncher(int fd, WindowNews news, unsigned char status = 0)
+{
+    if (fd < 0)
+        return;
+    const char bytes[2] = {static_cast<char>(news), static_cast<char>(status)};
+    while (::write(fd, bytes, statusFollows(news) ? 2 : 1) < 0 && errno == EINTR) {
+    }
+}
+
 } // namespace toolkit::linux_start

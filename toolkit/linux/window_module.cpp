@@ -1,12 +1,14 @@
 #include "toolkit/linux/window_module.h"
 
-#include <chrono>
+#include "toolkit/linux/window_entry.h"
+
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/wait.h>
-#include <thread>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -14,6 +16,8 @@ namespace toolkit::linux_start {
 namespace {
 
 namespace fs = std::filesystem;
+
+using WindowMain = int (*)(int, char **, const QuenbyWindowStart *);
 
 std::vector<fs::path> moduleCandidates()
 {
@@ -29,11 +33,9 @@ std::vector<fs::path> moduleCandidates()
     return candidates;
 }
 
-} // namespace
-
+// The module's entry, or null with `why` set when it cannot be loaded.
 WindowMain loadWindowModule(std::string &why)
 {
-    why.clear();
     for (const fs::path &candidate : moduleCandidates()) {
         std::error_code error;
         if (!fs::is_regular_file(candidate, error))
@@ -53,37 +55,48 @@ WindowMain loadWindowModule(std::string &why)
     return nullptr;
 }
 
-bool toolkitStartsInChild(const std::string &platform)
+// A screen that cannot be used may end the toolkit's start by a signal; that
+// try leaves no core behind. The person's own limit holds again once the
+// toolkit is up.
+rlimit coreLimit{};
+
+void toolkitUp()
 {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
-        // What a toolkit that cannot open its screen says is its own, in English.
-        const int devNull = ::open("/dev/null", O_RDWR);
-        for (int fd = 0; fd <= 2; ++fd)
-            ::dup2(devNull, fd);
-        std::string why;
-        const WindowMain entry = loadWindowModule(why);
-        const QuenbyWindowStart start{nullptr, true};
-        char name[] = "quenby";
-        char *argv[] = {name, nullptr};
-        ::_exit(entry ? entry(1, argv, &start) : 1);
-    }
-    if (pid < 0)
-        return false;
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::seconds(5);
-    for (;;) {
-        int status = 0;
-        if (::waitpid(pid, &status, WNOHANG) == pid)
-            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (Clock::now() >= deadline) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            return false;
+    ::setrlimit(RLIMIT_CORE, &coreLimit);
+}
+
+} // namespace
+
+void runWindowInChild(const std::string &platform, int launcher, int argc, char **argv)
+{
+    // The child goes with the launcher, whatever ends the launcher.
+    const pid_t launcherId = ::getppid();
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != launcherId)
+        ::_exit(1);
+    // Its own group, so that the launcher can end it with whatever it started.
+    ::setpgid(0, 0);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+    ::getrlimit(RLIMIT_CORE, &coreLimit);
+    const rlimit noCore{0, coreLimit.rlim_max};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+
+    std::string why;
+    const WindowMain window = loadWindowModule(why);
+    if (window == nullptr) {
+        tellLauncher(launcher, WindowNews::NoModule);
+        while (!why.empty() && ::write(launcher, why.data(), why.size()) < 0 && errno == EINTR) {
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ::_exit(1);
     }
+    const QuenbyWindowStart start{launcher, toolkitUp};
+    const int status = window(argc, argv, &start);
+    tellLauncher(launcher, WindowNews::Ended, static_cast<unsigned char>(status));
+    std::fflush(nullptr);
+    ::_exit(status);
 }
 
 } // namespace toolkit::linux_start

@@ -1,22 +1,15 @@
 // The window module: where the program finds it (beside itself in a build,
 // in its private library folder once installed, also when the installed tree
-// was moved), loading it, and starting its toolkit in a child to see whether
-// a screen the toolkit drives itself can be opened.
+// was moved), and the child process that loads it and runs the window.
 #pragma once
-
-#include "toolkit/linux/window_entry.h"
 
 #include <string>
 
 namespace toolkit::linux_start {
 
-// The module's entry, or null with `why` set when it cannot be loaded.
-using WindowMain = int (*)(int, char **, const QuenbyWindowStart *);
-WindowMain loadWindowModule(std::string &why);
-
-// Starts the toolkit on `platform` in a child process, which a toolkit that
-// cannot open its screen may end by a signal; false also when it has not
-// answered within a few seconds.
-bool toolkitStartsInChild(const std::string &platform);
+// Runs the window in this process, a child just forked by the launcher: on
+// `platform`, telling the launcher through `launcher` what is settled.
+// Never returns.
+[[noreturn]] void runWindowInChild(const std::string &platform, int launcher, int argc, char **argv);
 
 } // namespace toolkit::linux_start

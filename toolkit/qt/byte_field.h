@@ -4,6 +4,8 @@
 // user types into it goes back into the bytes.
 #pragma once
 
+#include "toolkit/toolkit.h"
+
 #include <QLineEdit>
 #include <string>
 
@@ -11,12 +13,12 @@ class ByteField : public QLineEdit {
     Q_OBJECT
   public:
     // A field over bytes that live elsewhere (in the window's state).
-    ByteField(std::string &bound, QWidget *parent);
+    ByteField(toolkit::FieldBytes &bound, QWidget *parent);
 
-    const std::string &bytes() const { return bound; }
+    std::string_view bytes() const { return bound.bytes(); }
     // Shows the bytes again after they were changed behind the field's back.
     void refresh();
 
   private:
-    std::string &bound;
+    toolkit::FieldBytes &bound;
 };

@@ -29,7 +29,7 @@ QWidget *QtButton::makeWidget(QWidget *form)
     return button;
 }
 
-QtTextField::QtTextField(QtWindow &window, const std::string &name, std::string &bytes, const Rect &where)
+QtTextField::QtTextField(QtWindow &window, const std::string &name, FieldBytes &bytes, const Rect &where)
     : ChildControl(window, name, where, Needed::ForKeyboard), bytes(bytes)
 {}
 
@@ -60,11 +60,11 @@ void QtList::setFocus()
     window.giveFocus(*this);
 }
 
-void QtList::append(const std::string &bytes)
+void QtList::append(std::string bytes)
 {
-    kept.push_back(bytes);
+    kept.push_back(std::move(bytes));
     if (list)
-        show(bytes);
+        show(kept.back());
 }
 
 QWidget *QtList::makeWidget(QWidget *form)
@@ -79,12 +79,11 @@ void QtList::show(const std::string &bytes)
 {
     // The list lays out what it shows; an entry of many megabytes (a map
     // file's long link) would hold the window up for seconds, so it shows
-    // only as much as a text field holds. The entry keeps every byte all the same.
+    // only as much as a text field holds. The entry keeps every byte all the
+    // same, once, in the list's own entries.
     constexpr std::size_t shownLimit = 32767;
     const auto shown = std::min(bytes.size(), shownLimit);
-    auto *item = new QListWidgetItem(QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(shown)));
-    item->setData(Qt::UserRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    list->addItem(item);
+    list->addItem(QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(shown)));
 }
 
 QtTimer::QtTimer(QObject *parent, int intervalMs, Handler onTick)

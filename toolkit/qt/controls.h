@@ -33,7 +33,7 @@ class QtButton final : public Button, public ChildControl {
 
 class QtTextField final : public TextField, public ChildControl {
   public:
-    QtTextField(QtWindow &window, const std::string &name, std::string &bytes, const Rect &where);
+    QtTextField(QtWindow &window, const std::string &name, FieldBytes &bytes, const Rect &where);
     void setFocus() override;
     void setSpoken(const Spoken &told) override { speak(told); }
     void refresh() override;
@@ -43,7 +43,7 @@ class QtTextField final : public TextField, public ChildControl {
     QWidget *makeWidget(QWidget *form) override;
 
     // The bytes live in the program's state; made later, the field shows them as they are then.
-    std::string &bytes;
+    FieldBytes &bytes;
     Handler clicked;
     ByteField *field = nullptr;
 };
@@ -53,7 +53,7 @@ class QtList final : public ListBox, public ChildControl {
     QtList(QtWindow &window, const std::string &name, const Rect &where);
     void setFocus() override;
     void setSpoken(const Spoken &told) override { speak(told); }
-    void append(const std::string &bytes) override;
+    void append(std::string bytes) override;
     const std::vector<std::string> &entries() const { return kept; }
 
   private:

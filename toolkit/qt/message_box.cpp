@@ -1,5 +1,6 @@
 // Message boxes: modal, one OK button, no icon, the application title as caption.
 #include "convert/messages.h"
+#include "toolkit/failure_boundary.h"
 #include "toolkit/qt/qt_binding.h"
 #include "toolkit/standard_error.h"
 
@@ -28,9 +29,13 @@ void messageBox(const std::string &prompt)
         writeToStandardError(prompt);
         return;
     }
+    // Before the window is up a box is a failure's, whose message is on
+    // standard error: a run without a window would end there.
+    qt::tellLauncher(linux_start::WindowNews::Settled, EXIT_FAILED);
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(quenby::msg::APPLICATION_TITLE),
                     QString::fromUtf8(prompt.data(), static_cast<qsizetype>(prompt.size())), QMessageBox::Ok,
                     QApplication::activeWindow());
+    qt::tellLauncherShown();
     box.exec();
 }
 

@@ -3,6 +3,7 @@
 #include "toolkit/qt/qt_binding.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,6 +25,7 @@ std::string &commandLine()
 }
 
 qt::ProgramEnd programEnd = endAtOnce;
+int launcher = -1;
 
 } // namespace
 
@@ -35,6 +37,21 @@ void qt::setCommandLine(int argc, char **argv)
 void qt::setProgramEnd(ProgramEnd end)
 {
     programEnd = end ? end : endAtOnce;
+}
+
+void qt::setLauncher(int fd)
+{
+    launcher = fd;
+}
+
+void qt::tellLauncher(linux_start::WindowNews news, int status)
+{
+    linux_start::tellLauncher(launcher, news, static_cast<unsigned char>(status));
+}
+
+void qt::tellLauncherShown()
+{
+    QTimer::singleShot(0, [] { tellLauncher(linux_start::WindowNews::Shown); });
 }
 
 std::string commandLineText()
@@ -49,6 +66,7 @@ int runEventLoop()
 
 void endProgram(int status)
 {
+    qt::tellLauncher(linux_start::WindowNews::Ended, status);
     programEnd(status);
     // An end of the tests' own that returns still must not return to the caller.
     endAtOnce(status);

@@ -3,6 +3,7 @@
 // of attended message boxes, the command line, and how the program ends.
 #pragma once
 
+#include "toolkit/linux/window_entry.h"
 #include "toolkit/toolkit.h"
 
 #include <QByteArray>
@@ -21,6 +22,15 @@ void setAttended(bool attended);
 // The program's arguments after its own name, joined by single spaces: the
 // whole text is one path, as the user gave it.
 void setCommandLine(int argc, char **argv);
+
+// The pipe to the launcher that runs this window (-1, as in the tests: none),
+// and what the window tells it there.
+void setLauncher(int fd);
+void tellLauncher(linux_start::WindowNews news, int status = 0);
+// Tells the launcher that the window, or a box, is shown, once the events
+// after its showing are handled: a show that hangs in the desktop's services
+// tells nothing.
+void tellLauncherShown();
 
 // Tests only: how endProgram ends the process. The default flushes the
 // streams and ends at once.

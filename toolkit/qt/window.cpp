@@ -1,6 +1,7 @@
 #include "toolkit/qt/window.h"
 
 #include "platform/linux/qt_windows.h"
+#include "toolkit/failure_boundary.h"
 #include "toolkit/qt/artwork.h"
 #include "toolkit/qt/controls.h"
 #include "toolkit/qt/picture_box.h"
@@ -90,7 +91,7 @@ Button &QtWindow::addButton(const std::string &name, const std::string &caption,
     return own<QtButton>(name, caption, where);
 }
 
-TextField &QtWindow::addTextField(const std::string &name, std::string &bytes, const Rect &where)
+TextField &QtWindow::addTextField(const std::string &name, FieldBytes &bytes, const Rect &where)
 {
     return own<QtTextField>(name, bytes, where);
 }
@@ -152,9 +153,14 @@ void QtWindow::setOuterSize(const Size &size)
 
 void QtWindow::show()
 {
+    // The load event has run: a command line's page is written, since a
+    // failure would have ended in its box.
+    if (!commandLineText().empty())
+        qt::tellLauncher(linux_start::WindowNews::Settled, EXIT_OK);
     shown = true;
     makeWidgets(QAccessible::isActive() ? Needed::ForKeyboard : Needed::WhenShown);
     form->show();
+    qt::tellLauncherShown();
 }
 
 void QtWindow::minimize()

@@ -18,7 +18,7 @@ constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABST
 
 } // namespace
 
-std::wstring shownText(const std::string &bytes)
+std::wstring shownText(std::string_view bytes)
 {
     return wideText::widen(utf8::prefix(bytes, kShownLimit));
 }
@@ -44,7 +44,7 @@ void Win32Button::command(unsigned code)
         guarded(clicked);
 }
 
-Win32TextField::Win32TextField(Win32Window &window, const std::string &name, std::string &bytes,
+Win32TextField::Win32TextField(Win32Window &window, const std::string &name, FieldBytes &bytes,
                                const Rect &where)
     : window(window), bytes(bytes)
 {
@@ -60,7 +60,7 @@ void Win32TextField::refresh()
     // Showing the bytes changes the field's text too; only a user's typing
     // goes back into them.
     showing = true;
-    SetWindowTextW(hwnd, shownText(bytes).c_str());
+    SetWindowTextW(hwnd, shownText(bytes.bytes()).c_str());
     showing = false;
 }
 
@@ -71,7 +71,7 @@ void Win32TextField::command(unsigned code)
     std::wstring typed(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
     typed.resize(
         static_cast<std::size_t>(GetWindowTextW(hwnd, typed.data(), static_cast<int>(typed.size()))));
-    bytes = wideText::narrow(typed);
+    bytes.typed(wideText::narrow(typed));
 }
 
 LRESULT CALLBACK Win32TextField::fieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -95,10 +95,10 @@ Win32ListBox::Win32ListBox(Win32Window &window, const std::string &name, const R
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(static_cast<ChildWindow *>(this)));
 }
 
-void Win32ListBox::append(const std::string &bytes)
+void Win32ListBox::append(std::string bytes)
 {
-    entries.push_back(bytes);
-    SendMessageW(hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shownText(bytes).c_str()));
+    entries.push_back(std::move(bytes));
+    SendMessageW(hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shownText(entries.back()).c_str()));
 }
 
 Win32Timer::Win32Timer(HWND hwnd, UINT_PTR id, int intervalMs, Handler onTick)

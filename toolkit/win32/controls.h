@@ -25,7 +25,7 @@ class Win32Button final : public Button, public ChildWindow {
 // The field shows its bytes as UTF-8; what a user types goes back as UTF-8.
 class Win32TextField final : public TextField, public ChildWindow {
   public:
-    Win32TextField(Win32Window &window, const std::string &name, std::string &bytes, const Rect &where);
+    Win32TextField(Win32Window &window, const std::string &name, FieldBytes &bytes, const Rect &where);
     void setFocus() override { focusControl(window, hwnd); }
     bool hasFocus() const { return controlHasFocus(window, hwnd); }
     void refresh() override;
@@ -36,7 +36,7 @@ class Win32TextField final : public TextField, public ChildWindow {
     static LRESULT CALLBACK fieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     Win32Window &window;
-    std::string &bytes;
+    FieldBytes &bytes;
     Handler clicked;
     WNDPROC systemProc = nullptr;
     bool showing = false;
@@ -48,7 +48,7 @@ class Win32ListBox final : public ListBox, public ChildWindow {
     Win32ListBox(Win32Window &window, const std::string &name, const Rect &where);
     void setFocus() override { focusControl(window, hwnd); }
     bool hasFocus() const { return controlHasFocus(window, hwnd); }
-    void append(const std::string &bytes) override;
+    void append(std::string bytes) override;
     const std::vector<std::string> &kept() const { return entries; }
 
   private:
@@ -73,6 +73,6 @@ class Win32Timer final : public Timer {
 
 // A text of the program as a control shows it: decoded, and no longer than
 // a control takes.
-std::wstring shownText(const std::string &bytes);
+std::wstring shownText(std::string_view bytes);
 
 } // namespace toolkit::win32

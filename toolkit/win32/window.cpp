@@ -134,7 +134,7 @@ Button &Win32Window::addButton(const std::string &name, const std::string &capti
     return made;
 }
 
-TextField &Win32Window::addTextField(const std::string &name, std::string &bytes, const Rect &where)
+TextField &Win32Window::addTextField(const std::string &name, FieldBytes &bytes, const Rect &where)
 {
     auto field = std::make_unique<Win32TextField>(*this, name, bytes, where);
     TextField &made = *field;

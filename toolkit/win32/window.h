@@ -21,7 +21,7 @@ class Win32Window final : public Window {
     ~Win32Window() override;
 
     Button &addButton(const std::string &name, const std::string &caption, const Rect &where) override;
-    TextField &addTextField(const std::string &name, std::string &bytes, const Rect &where) override;
+    TextField &addTextField(const std::string &name, FieldBytes &bytes, const Rect &where) override;
     ListBox &addList(const std::string &name, const Rect &where) override;
     PictureBox &addPicture(const std::string &name, Artwork picture, int x, int y) override;
     PictureBox &addPictureBox(const std::string &name, const Rect &where, PictureFocus focus) override;
