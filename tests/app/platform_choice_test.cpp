@@ -1,5 +1,5 @@
 // The screens the program tries, in order, from the environment it starts in.
-#include "toolkit/linux/screen_choice.h"
+#include "program/linux/screen_choice.h"
 
 #include "support/program_run.h"
 

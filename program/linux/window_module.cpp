@@ -1,4 +1,4 @@
-#include "toolkit/linux/window_module.h"
+#include "program/linux/window_module.h"
 
 #include "toolkit/linux/window_entry.h"
 

@@ -1,14 +1,14 @@
 // The program's entry on Linux, the launcher: it loads no toolkit library.
 // Where a person may see a screen, it runs the window in a child process and
-// bounds what the window does (toolkit/linux/window_supervisor.h); otherwise,
+// bounds what the window does (program/linux/window_supervisor.h); otherwise,
 // and where no screen could be used, the same window logic runs here on the
 // binding for runs without a person, which ends at once with its page.
 #include "app/program_texts.h"
 #include "app/run_program.h"
 #include "toolkit/headless/headless_binding.h"
 #include "toolkit/linux/command_line.h"
-#include "toolkit/linux/screen_choice.h"
-#include "toolkit/linux/window_supervisor.h"
+#include "program/linux/screen_choice.h"
+#include "program/linux/window_supervisor.h"
 #include "toolkit/standard_error.h"
 
 #include <csignal>

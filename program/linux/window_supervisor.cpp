@@ -1,7 +1,7 @@
-#include "toolkit/linux/window_supervisor.h"
+#include "program/linux/window_supervisor.h"
 
 #include "toolkit/linux/window_entry.h"
-#include "toolkit/linux/window_module.h"
+#include "program/linux/window_module.h"
 
 #include <algorithm>
 #include <cerrno>

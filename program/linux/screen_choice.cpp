@@ -1,4 +1,4 @@
-#include "toolkit/linux/screen_choice.h"
+#include "program/linux/screen_choice.h"
 
 #include <algorithm>
 #include <array>
