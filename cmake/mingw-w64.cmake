@@ -1,5 +1,6 @@
 # Cross-builds for 64-bit Windows with mingw-w64 and runs the built programs
-# (the tests, their discovery) under Wine through wine-run.sh.
+# (the tests) under Wine through wine-run.sh, in the prefix the tests' fixture
+# sets up in the build folder (cmake/wine-tests.cmake).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -21,4 +22,4 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # ends a dynamically linked program with status 53.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${CMAKE_BINARY_DIR}/wine)

@@ -1,6 +1,6 @@
 # The Windows build's own settings: GoogleTest from Debian's sources, built
-# with the cross compiler, and tests listed when CTest starts rather than
-# while building (listing them runs them under Wine).
+# with the cross compiler; its tests are read from their sources
+# (cmake/wine-tests.cmake), since listing them would run them under Wine.
 set(QUENBY_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources, built for Windows")
 
 if(BUILD_TESTING)
@@ -18,7 +18,6 @@ if(BUILD_TESTING)
     get_target_property(dirs ${target} INTERFACE_INCLUDE_DIRECTORIES)
     set_property(TARGET ${target} APPEND PROPERTY INTERFACE_SYSTEM_INCLUDE_DIRECTORIES ${dirs})
   endforeach()
-  set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 endif()
 
 # GCC 12 warns of overlapping copies inside std::string's own concatenation
@@ -35,22 +34,3 @@ function(quenby_windows_program target)
   target_link_libraries(${target} PRIVATE quenby_resources)
   add_dependencies(${target} quenby_sounds)
 endfunction()
-
-# What keeps Wine's desktop up between the tests (the runner starts it).
-if(BUILD_TESTING)
-  add_executable(wine_desktop_holder ${CMAKE_CURRENT_LIST_DIR}/wine_desktop_holder.cpp)
-  target_link_options(wine_desktop_holder PRIVATE -municode -mwindows)
-  target_link_libraries(wine_desktop_holder PRIVATE quenby_flags)
-endif()
-
-# The Wine prefix the tests run in is made by the build, so that listing the
-# tests when CTest starts never waits for it.
-if(BUILD_TESTING)
-  add_custom_command(
-    OUTPUT ${CMAKE_BINARY_DIR}/wine/prefix/.quenby-ready
-    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --prepare ${CMAKE_BINARY_DIR}
-    COMMENT "Making the Wine prefix the tests run in"
-    VERBATIM
-  )
-  add_custom_target(quenby_wine_prefix ALL DEPENDS ${CMAKE_BINARY_DIR}/wine/prefix/.quenby-ready)
-endif()

@@ -15,16 +15,18 @@ cmake --build "$build" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target quen
 bin=$PWD/$build/bin
 runner=$PWD/cmake/wine-run.sh
 work=$(mktemp -d)
-# The prefix's wineserver and X server end with the run, rather than a while later.
-trap '"$runner" --stop "$PWD/$build"; rm -rf "$work"' EXIT
-"$runner" --prepare "$PWD/$build"
+# A prefix, its wineserver and an X server of the run's own, as the tests have
+# theirs, which end with the run.
+state=$work/wine
+trap 'bash cmake/wine-fixture.sh cleanup "$state"; rm -rf "$work"' EXIT
+bash cmake/wine-fixture.sh setup "$state"
 cp examples/photo.map "$work/"
 # The tools start a program by its path alone: each Windows program gets a
 # starter that hands it to Wine in the same process.
 for program in quenby win32_anchor; do
   exe=$bin/$program.exe
   [ "$program" = win32_anchor ] && exe=$bin/quenby_win32_anchor.exe
-  printf '#!/bin/sh\nexec "%s" "%s" "$@"\n' "$runner" "$exe" >"$work/$program"
+  printf '#!/bin/sh\nexec "%s" "%s" "%s" "$@"\n' "$runner" "$state" "$exe" >"$work/$program"
   chmod +x "$work/$program"
   # The first start of each loads Wine's libraries into the cache.
   "$work/$program" "$work/photo.map" >/dev/null 2>&1 || true

@@ -20,6 +20,4 @@ if [ -f build/CMakeCache.txt ]; then
   cmake --build build -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target windows_screen_tests
   ctest --test-dir build --output-on-failure -L windows --timeout 300 || status=$?
 fi
-# The tests' wineserver and X server end with it, now rather than a while later.
-bash cmake/wine-run.sh --stop "$build" || true
 exit "$status"

@@ -1,6 +1,7 @@
 // What assistive technology meets on the window, through Qt's own
 // accessibility interfaces: the pictures' buttons and words, and the names of
 // the controls only the keyboard reaches.
+#include "support/tab_order.h"
 #include "window_harness.h"
 
 #include <QAccessible>
@@ -177,5 +178,26 @@ TEST(Accessibility, ATechnologyThatComesToListenFindsEveryControlMade)
     QAccessible::setActive(true);
     EXPECT_NE(window->findChild<QWidget *>("Command1"), nullptr);
     EXPECT_NE(window->findChild<QWidget *>("Picture3"), nullptr);
+    QAccessible::setActive(false);
+}
+
+TEST(Accessibility, WithAScreenReaderListeningTabVisitsTheHiddenControlsInTheirOrder)
+{
+    Form1 form("");
+    QAccessible::setActive(true);
+    form.formLoad();
+    form.window().show();
+    form.window().activate();
+    // Nothing of the test looks into the window: made at show for the reader,
+    // the controls hold the focus before any key.
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }, 5000));
+    const std::size_t count = std::size(kTabOrder);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), kTabOrder[0]);
+    for (std::size_t i = 1; i <= count; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), kTabOrder[i % count])
+            << "after " << i << " Tabs";
+    }
     QAccessible::setActive(false);
 }

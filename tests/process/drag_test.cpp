@@ -7,7 +7,6 @@
 #include "support/needed_tool.h"
 #include "support/x_server.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -35,21 +34,9 @@ class Dragged : public testing::Test {
         ASSERT_TRUE(server->started()) << "Xvfb did not start";
     }
 
-    // The desktop's resolution, as an X11 desktop says it: 192 dpi is two
-    // device pixels to a pixel.
     void setDesktopDpi(int dpi)
     {
-        const std::filesystem::path resources = folder.path() / "resources";
-        std::ofstream(resources) << "Xft.dpi: " << dpi << "\n";
-        const std::string wanted = "Xft.dpi:\t" + std::to_string(dpi);
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                server->run({"xrdb", "-nocpp", "-merge", resources.string()});
-                const auto query = server->run({"xrdb", "-query"});
-                return query && query->find(wanted) != std::string::npos;
-            },
-            10s))
-            << "the X server never held " << wanted;
+        ASSERT_TRUE(server->setDesktopDpi(dpi)) << "the X server never held " << dpi << " dpi";
     }
 
     std::unique_ptr<Child> startWindowManager(const std::string &name)
@@ -110,7 +97,6 @@ class Dragged : public testing::Test {
         return place;
     }
 
-    TempFolder folder;
     std::unique_ptr<XServer> server;
 };
 

@@ -6,7 +6,6 @@
 #include "support/needed_tool.h"
 #include "support/window_picture.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -24,20 +23,9 @@ class HighDpiScreen : public testing::Test {
         ASSERT_TRUE(server->started()) << "Xvfb did not start";
     }
 
-    // The desktop's resolution, as an X11 desktop says it.
     void setDesktopDpi(int dpi)
     {
-        const std::filesystem::path resources = folder.path() / "resources";
-        std::ofstream(resources) << "Xft.dpi: " << dpi << "\n";
-        const std::string wanted = "Xft.dpi:\t" + std::to_string(dpi);
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                server->run({"xrdb", "-nocpp", "-merge", resources.string()});
-                const auto query = server->run({"xrdb", "-query"});
-                return query && query->find(wanted) != std::string::npos;
-            },
-            10s))
-            << "the X server never held " << wanted;
+        ASSERT_TRUE(server->setDesktopDpi(dpi)) << "the X server never held " << dpi << " dpi";
     }
 
     // Starts the program without a map file, with `extra` in its environment.
@@ -86,7 +74,6 @@ class HighDpiScreen : public testing::Test {
         return {"mousemove", std::to_string(window.x + x * factor), std::to_string(window.y + y * factor)};
     }
 
-    TempFolder folder;
     std::unique_ptr<XServer> server;
 };
 

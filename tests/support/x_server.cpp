@@ -1,5 +1,6 @@
 #include "support/x_server.h"
 
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -30,6 +31,20 @@ Environment XServer::environment() const
 {
     return environmentWith(
         {{"DISPLAY", name}, {"SDL_AUDIODRIVER", "dummy"}, {"XDG_RUNTIME_DIR", runtime.path().string()}});
+}
+
+bool XServer::setDesktopDpi(int dpi) const
+{
+    const std::filesystem::path resources = runtime.path() / "resources";
+    std::ofstream(resources) << "Xft.dpi: " << dpi << "\n";
+    const std::string wanted = "Xft.dpi:\t" + std::to_string(dpi);
+    return waitUntil(
+        [&] {
+            run({"xrdb", "-nocpp", "-merge", resources.string()});
+            const auto query = run({"xrdb", "-query"});
+            return query && query->find(wanted) != std::string::npos;
+        },
+        std::chrono::seconds(10));
 }
 
 std::optional<std::string> XServer::run(const std::vector<std::string> &argv,

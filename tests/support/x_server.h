@@ -52,6 +52,10 @@ class XServer {
     std::optional<ScreenPoint> windowAt(const std::string &title,
                                         std::chrono::milliseconds limit = std::chrono::seconds(15)) const;
 
+    // Says, as an X11 desktop does through Xft.dpi, how many dots to the inch
+    // the screen has (192 is two device pixels to a pixel); false when the
+    // server did not come to hold it.
+    bool setDesktopDpi(int dpi) const;
     // The place of the window named `title` as the X server has it now,
     // shown or not; nothing where there is no such window.
     std::optional<WindowPlace> placeOf(const std::string &title) const;

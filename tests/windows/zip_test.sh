@@ -2,9 +2,9 @@
 # The delivered zip as a user meets it: it holds the program, its sounds, the
 # licence and the README, and unzipped into one folder and run from another it
 # converts a map and plays its sounds from beside itself.
-# Usage: zip_test.sh build-folder wine-runner source-folder
+# Usage: zip_test.sh build-folder source-folder (under the Windows tests' Wine fixture)
 set -euo pipefail
-build=$1 runner=$2 source=$3
+build=$1 source=$2
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -31,8 +31,8 @@ status=0
 # Wine's sound trace names the file each sound call was handed: the full path
 # beside the program, which the system's own search (working folder, Windows
 # folders, PATH) would not look in on Windows.
-(cd "$work/maps" && WINEDEBUG=trace+winmm QUENBY_WINE_STATE=$build/wine \
-  "$runner" "$work/unzipped/quenby.exe" photo.map 2>"$work/trace.log" >/dev/null) || status=$?
+(cd "$work/maps" && WINEDEBUG=trace+winmm \
+  bash "$source/cmake/wine-run.sh" "$build/wine" "$work/unzipped/quenby.exe" photo.map 2>"$work/trace.log" >/dev/null) || status=$?
 [ "$status" = 0 ] || fail "the unzipped program ended with status $status"
 head -c 8 "$work/maps/photo.map.html" | cmp -s - <(printf '<html>\r\n') || fail "no page written"
 windows_folder="Z:$(printf '%s' "$work/unzipped" | sed 's|/|\\\\|g')"

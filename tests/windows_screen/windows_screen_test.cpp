@@ -32,6 +32,8 @@ class WindowsOnScreen : public testing::Test {
         wineState = std::make_unique<TempFolder>();
         if (!findProgram("Xvfb").empty())
             server = std::make_unique<XServer>();
+        wineReady = server && server->started() && fs::exists(WINDOWS_PROGRAM) &&
+                    !findProgram("wine").empty() && startWine();
     }
     static void TearDownTestSuite()
     {
@@ -49,14 +51,20 @@ class WindowsOnScreen : public testing::Test {
         QUENBY_NEED_TOOLS({"wine", "wine"}, {"Xvfb", "xvfb"}, {"xdotool", "xdotool"},
                           {"import", "imagemagick"});
         ASSERT_TRUE(server && server->started()) << "Xvfb did not start";
+        ASSERT_TRUE(wineReady) << "the Wine prefix and its wineserver were not set up";
     }
 
-    // Ends the suite's wineserver and the runner's X server. Only the runner
-    // knows where the wineserver keeps its socket.
+    // The prefix and its wineserver on the suite's X server, as the Windows
+    // build's tests have them; the prefix stays when the servers end.
+    static bool startWine()
+    {
+        return runTool({"bash", WINE_FIXTURE, "setup", wineState->path().string(), server->display()},
+                       environmentWith({}), 120s)
+            .has_value();
+    }
     static void stopWine()
     {
-        runTool({"bash", WINE_RUNNER, "--stop"},
-                environmentWith({{"QUENBY_WINE_STATE", wineState->path().string()}}), 40s);
+        runTool({"bash", WINE_FIXTURE, "stop", wineState->path().string()}, environmentWith({}), 40s);
     }
 
     // Wine takes the ANSI code page from the locale: 1252 from C.UTF-8, 932
@@ -64,8 +72,7 @@ class WindowsOnScreen : public testing::Test {
     Environment wineEnvironment(bool japanese = false) const
     {
         Environment env = server->environment();
-        env["QUENBY_WINE_STATE"] = wineState->path().string();
-        // The runner makes the Japanese locale where the machine lacks it.
+        // The fixture makes the Japanese locale where the machine lacks it.
         env["QUENBY_WINE_LOCALE"] = japanese ? "ja_JP.UTF-8" : "C.UTF-8";
         return env;
     }
@@ -78,9 +85,9 @@ class WindowsOnScreen : public testing::Test {
     // Starts quenby.exe without an argument in the test's folder and waits for its window.
     std::unique_ptr<Child> startWindowsProgram(bool japanese = false, Point place = {277, 203})
     {
-        auto program = std::make_unique<Child>(std::vector<std::string>{"bash", WINE_RUNNER, WINDOWS_PROGRAM},
-                                               wineEnvironment(japanese),
-                                               StartOptions{.workingDirectory = folder.path()});
+        auto program = std::make_unique<Child>(
+            std::vector<std::string>{"bash", WINE_RUNNER, wineState->path().string(), WINDOWS_PROGRAM},
+            wineEnvironment(japanese), StartOptions{.workingDirectory = folder.path()});
         EXPECT_EQ(windowAt("Quenby V2"), place) << "the window was not shown at its place";
         if (place == Point{277, 203})
             shown = waitForIdlePicture();
@@ -179,6 +186,7 @@ class WindowsOnScreen : public testing::Test {
 
     static std::unique_ptr<TempFolder> wineState;
     static std::unique_ptr<XServer> server;
+    static bool wineReady;
     TempFolder folder;
     std::vector<std::unique_ptr<Child>> sources;
     QImage shown; // the program's window as it was first painted
@@ -186,6 +194,7 @@ class WindowsOnScreen : public testing::Test {
 
 std::unique_ptr<TempFolder> WindowsOnScreen::wineState;
 std::unique_ptr<XServer> WindowsOnScreen::server;
+bool WindowsOnScreen::wineReady = false;
 
 // The same program in a prefix whose desktop has 192 dpi, as on a high-DPI screen.
 class WindowsOnScreenAt192Dpi : public WindowsOnScreen {
@@ -193,15 +202,15 @@ class WindowsOnScreenAt192Dpi : public WindowsOnScreen {
     static void SetUpTestSuite()
     {
         WindowsOnScreen::SetUpTestSuite();
-        if (!server || !server->started() || !fs::exists(WINDOWS_PROGRAM) || findProgram("wine").empty())
+        if (!wineReady)
             return;
-        Environment env = server->environment();
-        env["QUENBY_WINE_STATE"] = wineState->path().string();
-        runTool({"bash", WINE_RUNNER, "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
-                 "REG_DWORD", "/d", "192", "/f"},
-                env, 120s);
-        // Wine reads the setting when its server starts: end the one that made the prefix.
+        runTool({"bash", WINE_RUNNER, wineState->path().string(), "reg", "add",
+                 "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD", "/d", "192", "/f"},
+                server->environment(), 120s);
+        // Wine reads the setting when its server starts: the servers that made
+        // the prefix start again.
         stopWine();
+        wineReady = startWine();
     }
 };
 

@@ -45,12 +45,19 @@ class QtWindow::AssistiveListener final : public QAccessible::ActivationObserver
     ~AssistiveListener() override { QAccessible::removeActivationObserver(this); }
     void accessibilityActiveChanged(bool active) override
     {
+        heard = active;
         if (active && window.shown)
             window.makeWidgets(Needed::ForKeyboard);
+    }
+    // What the window needs made as it is shown.
+    Needed whenShown() const
+    {
+        return heard || QAccessible::isActive() ? Needed::ForKeyboard : Needed::WhenShown;
     }
 
   private:
     QtWindow &window;
+    bool heard = false;
 };
 
 QtWindow::QtWindow(const std::string &title, Artwork icon, int x, int y)
@@ -158,7 +165,7 @@ void QtWindow::show()
     if (!commandLineText().empty())
         qt::tellLauncher(linux_start::WindowNews::Settled, EXIT_OK);
     shown = true;
-    makeWidgets(QAccessible::isActive() ? Needed::ForKeyboard : Needed::WhenShown);
+    makeWidgets(assistive->whenShown());
     form->show();
     qt::tellLauncherShown();
 }
@@ -166,7 +173,7 @@ void QtWindow::show()
 void QtWindow::minimize()
 {
     shown = true;
-    makeWidgets(QAccessible::isActive() ? Needed::ForKeyboard : Needed::WhenShown);
+    makeWidgets(assistive->whenShown());
     form->showMinimized();
 }
 
