@@ -16,7 +16,13 @@ cmake --build "$build" -j"$(nproc)"
 # inside the toolkit; the program itself ends with _Exit, so it is not checked.
 # strict_string_checks stays off: the X keyboard library gives strndup a
 # counted buffer without a NUL, which that check takes for an overflow.
-export ASAN_OPTIONS=halt_on_error=1:exitcode=99:detect_leaks=1:detect_stack_use_after_return=1
+# The map reader asks for its buffer with a non-throwing new and reads on
+# without it when a file claims more than memory holds: the sanitizer must
+# answer such a request with null, as the system does, not end the test.
+# A window module cut short dies of SIGBUS in the window's child, which the
+# launcher must see as such; the sanitizer's own report of it would be read
+# as the program's standard error.
+export ASAN_OPTIONS=halt_on_error=1:exitcode=99:detect_leaks=1:detect_stack_use_after_return=1:allocator_may_return_null=1:handle_sigbus=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=99
 # The package test builds a program of its own from debian/, not this one.
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 600 -LE package

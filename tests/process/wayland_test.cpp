@@ -2,12 +2,14 @@
 // desktop does: it runs its window through X11, where the window can ask for
 // its place and keep off the task bar. Skipped where weston or Xwayland is not
 // installed.
+#include "support/example_map.h"
 #include "support/needed_tool.h"
 #include "support/processes.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -96,4 +98,27 @@ TEST(WaylandDesktop, TheWindowRunsThroughXWaylandAndAsksForItsPlace)
     EXPECT_NE(hints->find("user specified location: 277, 203"), std::string::npos) << *hints;
     EXPECT_TRUE(program.running());
     program.stop(2s);
+}
+
+TEST(WaylandDesktop, AnXDisplayThatIsGoneLeavesTheWayToTheCompositor)
+{
+    QUENBY_NEED_TOOLS({"weston", "weston"}, {"Xwayland", "xwayland"});
+    const WaylandDesktop desktop;
+    if (!desktop.started())
+        GTEST_SKIP() << "weston's headless desktop with XWayland did not start here";
+    const TempFolder folder;
+    folder.write("photo.map", goodMap);
+    // X is tried first and cannot be used at once; the window then runs on
+    // Wayland itself, so no note says that the screen could not be used.
+    Environment env = desktop.session();
+    for (int number = 4000 + ::getpid() % 1000;; ++number)
+        if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(number))) {
+            env["DISPLAY"] = ":" + std::to_string(number);
+            break;
+        }
+    Child program({QUENBY_BINARY, "photo.map"}, env, StartOptions{folder.path(), {}, true});
+    ASSERT_TRUE(program.finish(30s)) << "still running";
+    EXPECT_EQ(program.exitStatus(), 0);
+    EXPECT_EQ(program.errors(), "");
+    EXPECT_EQ(readBytes(folder.path() / "photo.map.html"), goodPage);
 }
