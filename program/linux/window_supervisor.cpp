@@ -1,7 +1,7 @@
-#include "toolkit/linux/window_supervisor.h"
+#include "program/linux/window_supervisor.h"
 
+#include "program/linux/window_module.h"
 #include "toolkit/linux/window_entry.h"
-#include "toolkit/linux/window_module.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,7 +16,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace toolkit::linux_start {
+namespace launcher {
+
+// The window module's entry and its news, as the Qt binding tells them.
+using namespace toolkit::linux_start;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -301,4 +305,4 @@ void endBySignal(int signalNumber)
     ::_exit(128 + signalNumber);
 }
 
-} // namespace toolkit::linux_start
+} // namespace launcher
