@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <limits>
 #include <memory>
 #include <new>
 #include <string_view>
@@ -23,7 +22,9 @@ class FileBytes {
         // One byte beyond the expected size lets the read that finds the end
         // come without a move. A size the memory does not hold (a sparse file)
         // is no failure yet: a file may fail on its lines long before its end.
-        if (expected > 0 && expected < std::numeric_limits<std::size_t>::max() / 2)
+        // Beyond a terabyte no memory is even asked for at once.
+        constexpr std::uint64_t roomAtOnce = std::uint64_t{1} << 40;
+        if (expected > 0 && expected < roomAtOnce)
             bytes.reset(new (std::nothrow) char[static_cast<std::size_t>(expected) + 1]);
         if (bytes)
             capacity = static_cast<std::size_t>(expected) + 1;

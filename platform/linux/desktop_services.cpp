@@ -2,7 +2,7 @@
 // The sound server learns the sounds' role with the connection SDL makes. A
 // utility that keeps no state has nothing to tell a session manager, so that
 // connection is never opened. Whatever else a service does, the launcher
-// bounds the outcome (toolkit/linux/window_supervisor.h).
+// bounds the outcome (program/linux/window_supervisor.h).
 #include "platform/linux/desktop_services.h"
 
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // The screens the program tries, in order, from the environment it starts in.
-#include "toolkit/linux/screen_choice.h"
+#include "program/linux/screen_choice.h"
 
 #include "support/program_run.h"
 
@@ -79,7 +79,7 @@ TEST(PlatformChoice, FollowsTheDisplaysUnlessTheUserChose)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const auto choice =
-            toolkit::screen::chooseScreen({c.chosen, c.xDisplay, c.waylandDisplay, folder.c_str()});
+            launcher::screen::chooseScreen({c.chosen, c.xDisplay, c.waylandDisplay, folder.c_str()});
         EXPECT_EQ(choice.platforms, c.expected);
         EXPECT_EQ(choice.named, c.named);
     }
@@ -95,5 +95,5 @@ TEST(PlatformChoice, OnlyScreensAPersonSeesAreAttended)
         {"none-such", false},
     };
     for (const auto &[platform, attended] : cases)
-        EXPECT_EQ(toolkit::screen::platformIsAttended(platform), attended) << platform;
+        EXPECT_EQ(launcher::screen::platformIsAttended(platform), attended) << platform;
 }

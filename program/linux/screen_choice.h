@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace toolkit::screen {
+namespace launcher::screen {
 
 // The entries of a QT_QPA_PLATFORM list as the toolkit reads it: split at
 // ';', empty entries dropped, nothing trimmed.
@@ -47,4 +47,4 @@ struct Choice {
 Choice chooseScreen(const Desktop &desktop);
 Desktop desktopOfThisProcess();
 
-} // namespace toolkit::screen
+} // namespace launcher::screen

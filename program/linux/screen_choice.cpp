@@ -1,4 +1,4 @@
-#include "toolkit/linux/screen_choice.h"
+#include "program/linux/screen_choice.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <sys/stat.h>
 
-namespace toolkit::screen {
+namespace launcher::screen {
 namespace {
 
 bool set(const char *value)
@@ -120,4 +120,4 @@ Desktop desktopOfThisProcess()
             std::getenv("XDG_RUNTIME_DIR")};
 }
 
-} // namespace toolkit::screen
+} // namespace launcher::screen

@@ -1,4 +1,4 @@
-#include "toolkit/linux/window_module.h"
+#include "program/linux/window_module.h"
 
 #include "toolkit/linux/window_entry.h"
 
@@ -12,7 +12,11 @@
 #include <unistd.h>
 #include <vector>
 
-namespace toolkit::linux_start {
+namespace launcher {
+
+// The window module's entry and its news, as the Qt binding tells them.
+using namespace toolkit::linux_start;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -99,4 +103,4 @@ void runWindowInChild(const std::string &platform, int launcher, int argc, char 
     ::_exit(status);
 }
 
-} // namespace toolkit::linux_start
+} // namespace launcher

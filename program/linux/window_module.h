@@ -5,11 +5,11 @@
 
 #include <string>
 
-namespace toolkit::linux_start {
+namespace launcher {
 
 // Runs the window in this process, a child just forked by the launcher: on
 // `platform`, telling the launcher through `launcher` what is settled.
 // Never returns.
 [[noreturn]] void runWindowInChild(const std::string &platform, int launcher, int argc, char **argv);
 
-} // namespace toolkit::linux_start
+} // namespace launcher

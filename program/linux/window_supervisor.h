@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace toolkit::linux_start {
+namespace launcher {
 
 struct WindowRun {
     enum class End {
@@ -30,4 +30,4 @@ WindowRun runWindow(const std::vector<std::string> &platforms, int argc, char **
 // Ends this process by the signal, as a run that it reached would have ended.
 [[noreturn]] void endBySignal(int signalNumber);
 
-} // namespace toolkit::linux_start
+} // namespace launcher
