@@ -1,6 +1,6 @@
 #include "convert/display_text.h"
 
-#include "convert/system.h"
+#include "convert/locale.h"
 #include "util/utf8.h"
 
 namespace quenby::msg {

@@ -1,6 +1,6 @@
 #include "convert/error_reasons.h"
 
-#include "convert/system.h"
+#include "convert/system_result.h"
 
 namespace quenby::msg {
 

@@ -1,6 +1,6 @@
 // The user's locale on a POSIX system: the character set it names, and
 // outside text read in it.
-#include "convert/system.h"
+#include "convert/locale.h"
 #include "util/utf8.h"
 
 #include <algorithm>

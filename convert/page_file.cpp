@@ -1,6 +1,7 @@
 #include "convert/page_file.h"
 
 #include "convert/failure.h"
+#include "convert/replace.h"
 #include "convert/system.h"
 
 namespace quenby {

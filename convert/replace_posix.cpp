@@ -2,6 +2,7 @@
 // the file system has them, a named one that the ending signals remove
 // elsewhere, what the page keeps of the file it replaces, one rename, and the
 // flushes that make it last.
+#include "convert/replace.h"
 #include "convert/replaced_file.h"
 #include "convert/system.h"
 #include "convert/temporary_name.h"

@@ -1,6 +1,7 @@
 // Replacing a file on Windows: a named temporary file beside it, flushed to
 // the disk, then moved over the target in one step that keeps the earlier
 // file whole when it fails.
+#include "convert/replace.h"
 #include "convert/system.h"
 #include "convert/temporary_name.h"
 #include "util/windows_path.h"

@@ -1,34 +1,16 @@
-// The few calls the conversion core makes to the operating system, on UTF-8
-// paths, with the system's own error codes; CMake picks one implementation
-// per system (system_posix.cpp, locale_posix.cpp and replace_posix.cpp, or
-// the Windows twins of the first and the last).
+// The few calls the conversion core makes to the operating system about
+// files, on UTF-8 paths, with the system's own error codes; CMake picks one
+// implementation per system (system_posix.cpp or system_windows.cpp).
 #pragma once
 
-#include "convert/error_reasons.h"
+#include "convert/system_result.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
-#include <string_view>
 
 namespace quenby::sys {
-
-// The code of a failed call as the system gives it: errno on POSIX systems,
-// GetLastError's value on Windows. 0 is no failure.
-using ErrorCode = int;
-
-// Which reason a message gives for a code; Reason::unknown names the code.
-msg::Reason reasonOf(ErrorCode code);
-
-// What every call here gives back: what it found or made, and the system's
-// code for why it failed, 0 when it did not.
-template <typename Value> struct Result {
-    Value value{};
-    ErrorCode error = 0;
-    bool failed() const { return error != 0; }
-};
 
 enum class Kind { missing, regular, folder, other };
 
@@ -55,19 +37,6 @@ struct Link {
 };
 // A link that cannot be read fails; nothing or no link at `path` is no failure.
 Result<Link> linkAt(const std::string &path);
-
-// The character set of the locale the environment names (LC_ALL, LC_CTYPE,
-// LANG), which the user's names and terminal are in, as the system names it;
-// empty where the locale cannot be loaded. UTF-8 on Windows, whose names and
-// standard error the program takes and writes in UTF-8.
-std::string localeCharacterSet();
-
-// Outside text that a message shows (a file's name, a line of a map file) as
-// UTF-8: where its bytes are not UTF-8 but are text in the locale's character
-// set (a name typed in an EUC-JP or Shift_JIS locale), that text; otherwise
-// the bytes as they are. A byte that an 8-bit terminal takes for a control
-// (0x80 to 0x9F) keeps the bytes as they are where it is a character on its own.
-std::string asMessageText(const std::string &bytes);
 
 // True for a path that starts at a root of its own (a drive or "\\" on Windows).
 bool isAbsolute(const std::string &path);
@@ -100,30 +69,5 @@ class InputFile {
 // small page at a time otherwise, and that is most of the cost of reading a
 // big file. Only a wish; nothing fails.
 void preferLargePages(char *buffer, std::size_t size);
-
-// The step of replacing a file that failed.
-enum class ReplaceStep {
-    temporary, // the temporary file could not even be made: the folder is to blame
-    file,      // the file could not be written or put in place
-};
-
-// A file's bytes as the pieces they are written in, one after another.
-using Pieces = std::span<const std::string_view>;
-
-// Writes `bytes` into a temporary file in the folder of `target`, flushes it
-// to the disk and puts it in place of `target` in one step, so that `target`
-// is the whole new file or, after any failure, exactly what stood there; no
-// temporary file is left behind. A file the caller may not write, or one
-// marked read-only, is kept and refused. A replaced file's permissions stay
-// as they were (without setuid, setgid or sticky bits where the system has
-// them), and so do its owner, group, access control list and other extended
-// attributes where the system lets them; a new file is made as any new file
-// in its folder is.
-Result<ReplaceStep> replaceFile(const std::string &target, Pieces bytes);
-
-// Where the system has files without a name, the temporary file is one; with
-// false it always has a name, as on a file system without them (tests take
-// that way on purpose). No effect where the system has no such files.
-void allowUnnamedTemporaryFiles(bool allowed);
 
 } // namespace quenby::sys

@@ -1,5 +1,6 @@
 // The core's system calls on Windows: paths are UTF-8 inside and UTF-16 at
 // every call, files are read in binary, codes are GetLastError's values.
+#include "convert/locale.h"
 #include "convert/system.h"
 #include "util/windows_path.h"
 

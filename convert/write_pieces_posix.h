@@ -1,7 +1,7 @@
 // Writes a file's bytes on a POSIX system as the pieces they are in.
 #pragma once
 
-#include "convert/system.h"
+#include "convert/replace.h"
 
 namespace quenby::sys {
 

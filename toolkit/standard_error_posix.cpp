@@ -1,4 +1,4 @@
-#include "convert/system.h"
+#include "convert/locale.h"
 #include "toolkit/locale_text.h"
 #include "toolkit/standard_error.h"
 

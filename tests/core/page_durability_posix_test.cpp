@@ -3,7 +3,7 @@
 // that flush and name files are taken over here and passed on, so that the
 // order the core makes them in can be read back.
 #include "convert/page_file.h"
-#include "convert/system.h"
+#include "convert/replace.h"
 #include "support/scratch_folder.h"
 
 #include <cstdio>

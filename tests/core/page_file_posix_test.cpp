@@ -2,7 +2,7 @@
 // signals: what the page keeps of the one it replaces, where links lead it,
 // and that a signal or a kill leaves no temporary file behind.
 #include "convert/page_file.h"
-#include "convert/system.h"
+#include "convert/replace.h"
 #include "support/expect_failure.h"
 #include "support/held_process.h"
 #include "support/scratch_folder.h"

@@ -5,7 +5,7 @@
 // process of that user, which only root can start.
 #include "convert/messages.h"
 #include "convert/page_file.h"
-#include "convert/system.h"
+#include "convert/replace.h"
 #include "support/expect_text.h"
 #include "support/needed_tool.h"
 #include "support/scratch_folder.h"

@@ -4,7 +4,7 @@
 
 #include "convert/failure.h"
 #include "convert/messages.h"
-#include "convert/system.h"
+#include "convert/system_result.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "toolkit/win32/accessible.h"
 
-#include "util/wide_text.h"
+#include "toolkit/win32/accessibility_library.h"
 
 #include <oleacc.h>
 
@@ -8,56 +8,6 @@
 
 namespace toolkit::win32 {
 namespace {
-
-// The calls of the accessibility library and of the automation one that
-// makes its strings, looked up when a tool first asks.
-struct Library {
-    decltype(&::LresultFromObject) lresultFromObject = nullptr;
-    decltype(&::CreateStdAccessibleObject) createStandard = nullptr;
-    decltype(&::SysAllocString) allocString = nullptr;
-};
-
-template <typename Function> Function lookUp(const wchar_t *library, const char *name)
-{
-    HMODULE module = LoadLibraryW(library);
-    return module ? reinterpret_cast<Function>(reinterpret_cast<void *>(GetProcAddress(module, name)))
-                  : nullptr;
-}
-
-const Library &library()
-{
-    static const Library loaded = [] {
-        Library l;
-        l.lresultFromObject = lookUp<decltype(l.lresultFromObject)>(L"oleacc.dll", "LresultFromObject");
-        l.createStandard = lookUp<decltype(l.createStandard)>(L"oleacc.dll", "CreateStdAccessibleObject");
-        l.allocString = lookUp<decltype(l.allocString)>(L"oleaut32.dll", "SysAllocString");
-        // The object goes to the tool through the component system, which the
-        // window's thread joins once, for the life of the program.
-        if (const auto join = lookUp<decltype(&::CoInitializeEx)>(L"ole32.dll", "CoInitializeEx"))
-            join(nullptr, COINIT_APARTMENTTHREADED);
-        return l;
-    }();
-    return loaded;
-}
-
-HRESULT textOut(const std::string &text, BSTR *out)
-{
-    if (!out)
-        return E_INVALIDARG;
-    *out = nullptr;
-    if (text.empty())
-        return S_FALSE;
-    *out = library().allocString(wideText::widen(text).c_str());
-    return *out ? S_OK : E_OUTOFMEMORY;
-}
-
-VARIANT number(LONG value)
-{
-    VARIANT v;
-    v.vt = VT_I4;
-    v.lVal = value;
-    return v;
-}
 
 // The control's own accessible object, over the system's account of it.
 class SpokenObject final : public IAccessible {
@@ -295,7 +245,7 @@ bool asksForAccessibleObject(UINT message, LPARAM lParam)
 
 LRESULT accessibleObjectFor(const SpokenControl &control, WPARAM wParam)
 {
-    const Library &l = library();
+    const AccessibilityLibrary &l = accessibilityLibrary();
     if (!l.lresultFromObject || !l.createStandard || !l.allocString)
         return 0;
     IAccessible *standard = nullptr;
