@@ -47,7 +47,6 @@ class QuietStart {
 extern "C" __attribute__((visibility("default"))) int quenby_window_main(int argc, char **argv,
                                                                          const QuenbyWindowStart *start)
 {
-    toolkit::qt::setLauncher(start->launcher);
     // The command line is taken whole before the toolkit could take options out of it.
     toolkit::qt::setCommandLine(argc, argv);
     toolkit::qt::setAttended(true);
@@ -65,6 +64,8 @@ extern "C" __attribute__((visibility("default"))) int quenby_window_main(int arg
     if (!screen || screen->geometry().isEmpty())
         std::_Exit(1);
     quiet.reset();
+    toolkit::qt::setLauncher(start->launcher);
+    toolkit::qt::watchForThePerson();
     if (start->toolkitUp)
         start->toolkitUp();
     return runProgram();

@@ -30,8 +30,15 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kSettleLimit = std::chrono::milliseconds(3500);
 // The program ends within 5 s of its status, or of a signal that ends it.
 constexpr auto kEndLimit = std::chrono::milliseconds(3500);
+// After the command line's page the run ends by itself: the crank's seven
+// turns (1.4 s), the end sound (0.9 s) and its device's wait (at most 3 s),
+// so its status is decided in that time unless a person takes the window over.
+constexpr auto kAutomaticEnd = std::chrono::milliseconds(6000);
 
 constexpr int kPassedOn[] = {SIGINT, SIGTERM, SIGHUP};
+// The terminal's stop and the shell's continue, which the window in its own
+// group would otherwise never see.
+constexpr int kJobControl[] = {SIGTSTP, SIGCONT};
 
 // The signals the launcher waits for, read from a descriptor beside the
 // window's pipe; the child sets its mask back before anything else.
@@ -42,6 +49,8 @@ class Signals {
         sigset_t wanted;
         sigemptyset(&wanted);
         for (const int signalNumber : kPassedOn)
+            sigaddset(&wanted, signalNumber);
+        for (const int signalNumber : kJobControl)
             sigaddset(&wanted, signalNumber);
         sigaddset(&wanted, SIGCHLD);
         ::sigprocmask(SIG_BLOCK, &wanted, &previous);
@@ -62,8 +71,9 @@ class Signals {
 };
 
 // Starting: nothing settled yet. Settled: what a run without a window would
-// do is done, the window not yet up. Shown: the person's. Decided: the status is known.
-enum class Stage { Starting, Settled, Shown, Decided };
+// do is done, the window not yet up. Shown: up, waiting for a drop or turning
+// its crank. Person: the person's. Decided: the status is known.
+enum class Stage { Starting, Settled, Shown, Person, Decided };
 
 // One child's run, as the launcher follows it.
 class Attempt {
@@ -167,8 +177,17 @@ class Attempt {
         if (statusFollows(news)) {
             awaitingStatus = news;
         } else if (news == WindowNews::Shown && stage < Stage::Shown) {
+            // A window that waits for a drop is the person's; one that turns
+            // its crank after the page ends by itself.
+            const bool pageWritten = stage == Stage::Settled && status == 0;
             stage = Stage::Shown;
-            // From here the window is the person's, for as long as they take.
+            if (!caught) {
+                deadline.reset();
+                if (pageWritten)
+                    endWithin(kAutomaticEnd);
+            }
+        } else if (news == WindowNews::PersonActs && stage < Stage::Person) {
+            stage = Stage::Person;
             if (!caught)
                 deadline.reset();
         } else if (news == WindowNews::NoModule) {
@@ -180,6 +199,17 @@ class Attempt {
     {
         signalfd_siginfo info{};
         while (::read(signals, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+            if (info.ssi_signo == SIGTSTP) {
+                // Stopped together, and on again together when the launcher is continued.
+                ::kill(-child, SIGSTOP);
+                ::raise(SIGSTOP);
+                ::kill(-child, SIGCONT);
+                continue;
+            }
+            if (info.ssi_signo == SIGCONT) {
+                ::kill(-child, SIGCONT);
+                continue;
+            }
             if (info.ssi_signo != SIGCHLD) {
                 caught = static_cast<int>(info.ssi_signo);
                 ::kill(-child, caught);
@@ -216,6 +246,11 @@ class Attempt {
         case Stage::Decided:
             return WindowRun{WindowRun::End::Status, status, {}};
         case Stage::Shown:
+            // Ended for overrunning its crank: the page's status.
+            if (!raw)
+                return WindowRun{WindowRun::End::Status, status, {}};
+            [[fallthrough]];
+        case Stage::Person:
             if (raw && WIFSIGNALED(*raw))
                 return WindowRun{WindowRun::End::Signal, WTERMSIG(*raw), {}};
             return WindowRun{WindowRun::End::Status, raw ? WEXITSTATUS(*raw) : 1, {}};

@@ -9,7 +9,9 @@
 #include "support/x_server.h"
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -307,4 +309,27 @@ TEST(HostileDesktop, AWindowModuleThatCannotLoadIsNotedWithItsFolderShownNotObey
     // (0x9B may stand inside a well-formed character of the note's own text.)
     EXPECT_EQ(err.find_first_of("\x1b\x07"), std::string::npos) << "a control reached the terminal";
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one note: " << err;
+}
+
+TEST(HostileDesktop, AWindowThatFreezesWhileItsCrankTurnsStillEnds)
+{
+    QUENBY_NEED_TOOLS({"Xvfb", "xvfb"});
+    const XServer x;
+    ASSERT_TRUE(x.started()) << "Xvfb did not start";
+    const TempFolder folder;
+    folder.write("photo.map", goodMap);
+    Child program({QUENBY_BINARY, "photo.map"}, x.environment(), StartOptions{folder.path(), {}, true});
+    ASSERT_TRUE(x.windowAt("Quenby V2")) << "no window: " << program.errors();
+    // As a service the window waits on for ever would hold it, after the page.
+    pid_t window = 0;
+    std::ifstream("/proc/" + std::to_string(program.id()) + "/task/" + std::to_string(program.id()) +
+                  "/children") >>
+        window;
+    ASSERT_GT(window, 0);
+    ::kill(window, SIGSTOP);
+    const auto frozen = Clock::now();
+    EXPECT_EQ(program.waitForExit(kCrank + kEndLimit), 0) << "still running: " << program.running();
+    EXPECT_LE(Clock::now() - frozen, kCrank + kEndLimit);
+    EXPECT_EQ(readBytes(folder.path() / "photo.map.html"), goodPage);
+    EXPECT_TRUE(waitUntil([&] { return !anyProcessWorksIn(folder.path()); }, 5s)) << "the window outlived it";
 }

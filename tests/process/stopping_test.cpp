@@ -143,3 +143,33 @@ TEST(Stopping, EachSignalOfAUserEndsTheWindowAndTheProgramTogether)
             << "the window outlived the program";
     }
 }
+
+TEST(Stopping, ATerminalStopHoldsTheWindowTooUntilTheProgramGoesOn)
+{
+    const XServer x;
+    ASSERT_TRUE(x.started());
+    const TempFolder folder;
+    Child program({QUENBY_BINARY}, x.environment(), StartOptions{folder.path(), {}, true});
+    ASSERT_TRUE(x.windowAt("Quenby V2")) << "no window: " << program.errors();
+    const auto stateOf = [](pid_t pid) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        const auto close = text.rfind(')');
+        return close == std::string::npos || close + 2 >= text.size() ? '\0' : text[close + 2];
+    };
+    // The window's process, the program's one child.
+    pid_t window = 0;
+    std::ifstream(
+        ("/proc/" + std::to_string(program.id()) + "/task/" + std::to_string(program.id()) + "/children")) >>
+        window;
+    ASSERT_GT(window, 0);
+    program.send(SIGTSTP);
+    EXPECT_TRUE(waitUntil([&] { return stateOf(program.id()) == 'T' && stateOf(window) == 'T'; }, 5s))
+        << "both stop";
+    program.send(SIGCONT);
+    EXPECT_TRUE(waitUntil([&] { return stateOf(program.id()) != 'T' && stateOf(window) != 'T'; }, 5s))
+        << "both go on";
+    program.send(SIGTERM);
+    program.waitForExit(10s);
+    EXPECT_EQ(program.signal(), SIGTERM);
+}

@@ -31,9 +31,13 @@ enum class WindowNews : char {
     // failure's message is on standard error (1). The launcher never
     // converts again after this.
     Settled = 'S',
-    // The window, or a failure's box, is up and its events are handled: from
-    // here the run is the person's, for as long as they take.
+    // The window, or a failure's box, is up and its events are handled.
+    // Without a page the window now waits for a drop, the person's for as
+    // long as they take; after one, the crank turns and the run ends by itself.
     Shown = 'W',
+    // A person acts (a key, a click, a drop) or a failure's box is up: the
+    // run is theirs, for as long as they take.
+    PersonActs = 'P',
     // The status is decided; its value follows as one more byte.
     Ended = 'E',
     // The module could not be loaded; the loader's words follow, to the end.

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace toolkit {
 namespace {
@@ -35,7 +36,8 @@ void messageBox(const std::string &prompt)
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(quenby::msg::APPLICATION_TITLE),
                     QString::fromUtf8(prompt.data(), static_cast<qsizetype>(prompt.size())), QMessageBox::Ok,
                     QApplication::activeWindow());
-    qt::tellLauncherShown();
+    // Once shown, the box is the person's, for as long as they take.
+    QTimer::singleShot(0, [] { qt::tellLauncher(linux_start::WindowNews::PersonActs); });
     box.exec();
 }
 

@@ -54,6 +54,31 @@ void qt::tellLauncherShown()
     QTimer::singleShot(0, [] { tellLauncher(linux_start::WindowNews::Shown); });
 }
 
+namespace {
+
+// Sees the first key, click or drop anywhere in the application, then stands aside.
+class PersonWatch : public QObject {
+  public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::Drop) {
+            qt::tellLauncher(linux_start::WindowNews::PersonActs);
+            qApp->removeEventFilter(this);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void qt::watchForThePerson()
+{
+    static PersonWatch watch;
+    if (launcher >= 0)
+        qApp->installEventFilter(&watch);
+}
+
 std::string commandLineText()
 {
     return commandLine();

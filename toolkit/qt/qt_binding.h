@@ -31,6 +31,9 @@ void tellLauncher(linux_start::WindowNews news, int status = 0);
 // after its showing are handled: a show that hangs in the desktop's services
 // tells nothing.
 void tellLauncherShown();
+// Tells the launcher once when a person first acts on the window: a key, a
+// click or a drop. Call once the application is made.
+void watchForThePerson();
 
 // Tests only: how endProgram ends the process. The default flushes the
 // streams and ends at once.
