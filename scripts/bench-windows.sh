@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Prints the Windows program's rows of the benchmark table: quenby.exe under
 # Wine beside a bare Win32 window (bench/win32_anchor.cpp) that does the same
-# read and write, measured in the same run by the Linux build's tools.
+# read and write, measured in the same run by the Linux build's tools: the
+# start to the page and to the window whole on the screen, the peak memory and
+# the waiting window's processor use. QUENBY_BENCH_RUNS sets the rounds (15).
 # Usage: scripts/bench-windows.sh <folder of the Linux benchmark tools>
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools=$(cd "${1:?usage: bench-windows.sh <folder of quenby_process_bench and quenby_idle_cpu_bench>}" && pwd)
+tools=$(cd "${1:?usage: bench-windows.sh <folder of quenby_window_start_bench and quenby_idle_cpu_bench>}" && pwd)
 
 bash scripts/install-packages.sh wine wine64 xvfb >/dev/null
 build=build-windows
@@ -33,15 +35,15 @@ for program in quenby win32_anchor; do
 done
 
 row() { printf '| %s | %s |\n' "$1" "$2"; }
-# The program and its anchor in turn, in one run of the tool: its first line
-# is the program's, its second the anchor's.
-"$tools/quenby_process_bench" "$work/quenby" "$work/win32_anchor" "$work/photo.map" 7 2>/dev/null |
-  head -n 2 | {
-    IFS=$'\t' read -r figure value
-    row "the Windows program under Wine: process start to page written ${figure#process start to page written }" "$value"
-    IFS=$'\t' read -r figure value
-    row "a bare Win32 window under Wine reading and writing the same bytes: process start to page written ${figure##*the same page }" "$value"
-  }
+# The program and its anchor in turn, in one run of the tool, on the Wine
+# prefix's X server: each figure's line holds the program's, the anchor's and
+# their ratio.
+DISPLAY=$(cat "$state/display") "$tools/quenby_window_start_bench" "$work/quenby" "$work/win32_anchor" \
+  "$work/photo.map" "${QUENBY_BENCH_RUNS:-15}" 2>/dev/null |
+  tail -n +2 | while IFS=$'\t' read -r figure program anchor ratio; do
+    row "the Windows program under Wine: $figure" "$program"
+    row "a bare Win32 window under Wine reading and writing the same bytes: ${figure%% (*}" "$anchor (program: $ratio)"
+  done
 "$tools/quenby_idle_cpu_bench" --seconds 10 "$work/quenby" "$work/win32_anchor" |
   while IFS=$'\t' read -r label share wakeups; do
     case "$label" in

@@ -42,7 +42,7 @@ const wchar_t *classFor(HiddenControlRow::Kind kind)
     case HiddenControlRow::Kind::PictureBox:
         break;
     }
-    return L"Static";
+    return L"QuenbyPicture";
 }
 
 class Form1Test : public ::testing::Test {
@@ -60,6 +60,13 @@ class Form1Test : public ::testing::Test {
         win32_test::settle(hwnd());
     }
 
+    // As the first key or an assistive tool would.
+    void makeKeyboardControls()
+    {
+        toolkit::win32::makeKeyboardControls(form.window());
+        win32_test::settle(hwnd());
+    }
+
     HWND hwnd() { return form.window().handle(); }
 
     Form1 form{""};
@@ -68,6 +75,7 @@ class Form1Test : public ::testing::Test {
 TEST_F(Form1Test, HiddenControlsAreRealControlsOutsideTheClientAreaWithTheirContents)
 {
     showAndSettle();
+    makeKeyboardControls();
     RECT client;
     GetClientRect(hwnd(), &client);
     for (const HiddenControlRow &row : hiddenControlTable()) {
@@ -98,9 +106,35 @@ TEST_F(Form1Test, HiddenControlsAreRealControlsOutsideTheClientAreaWithTheirCont
         EXPECT_EQ(textOf(controlNamed(hwnd(), name)), text) << name;
 }
 
+TEST_F(Form1Test, ShownOnlyThePicturesHaveWindowsUntilTheFirstKeyWhichMakesTheRestAndMovesOn)
+{
+    showAndSettle();
+    std::vector<std::wstring> made;
+    for (HWND child = GetWindow(hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        made.push_back(nameOf(child));
+    EXPECT_EQ(made, (std::vector<std::wstring>{L"Picture1", L"Picture4"}));
+    EXPECT_TRUE(toolkit::win32::hasFocus(*form.controls.Command1));
+
+    PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
+    win32_test::settle(hwnd());
+    EXPECT_EQ(nameOf(GetFocus()), L"List1");
+    for (const HiddenControlRow &row : hiddenControlTable())
+        EXPECT_NE(controlNamed(hwnd(), row.name), nullptr) << row.name;
+}
+
+TEST_F(Form1Test, AnAssistiveToolsFirstQuestionMakesTheControlsWithTheFocusOnCommand1)
+{
+    showAndSettle();
+    SendMessageW(hwnd(), WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+    EXPECT_EQ(nameOf(GetFocus()), L"Command1");
+    for (const HiddenControlRow &row : hiddenControlTable())
+        EXPECT_NE(controlNamed(hwnd(), row.name), nullptr) << row.name;
+}
+
 TEST_F(Form1Test, TabVisitsEveryHiddenControlInTheWindowsOrderFromCommand1)
 {
     showAndSettle();
+    makeKeyboardControls();
     std::vector<std::wstring> expected;
     for (const char *name : kTabOrder)
         expected.push_back(widen(name));
@@ -117,6 +151,7 @@ TEST_F(Form1Test, TabVisitsEveryHiddenControlInTheWindowsOrderFromCommand1)
 TEST_F(Form1Test, DropsOfOneTwoAndElevenNamesPostEveryNameAndKeepTheLast)
 {
     const std::string japanese = "Z:\\tmp\\地図 ファイル\\ｶﾀｶﾅ.map";
+    makeKeyboardControls();
     std::vector<std::string> posted;
     for (int count : {1, 2, 11}) {
         std::vector<std::wstring> names;

@@ -9,8 +9,14 @@ namespace {
 
 class KeyboardTest : public ::testing::Test {
   protected:
-    KeyboardTest() : window(win32_test::programWindow())
+    KeyboardTest() { build(); }
+
+    // A window of its own, with nothing pressed yet.
+    void build()
     {
+        window.reset();
+        window = win32_test::programWindow();
+        command1Clicks = command2Clicks = 0;
         Command1 = &window->addButton("Command1", "ﾄﾞﾛｯﾌﾟを許可", {176, 8, 120, 24});
         List1 = &window->addList("List1", {176, 40, 200, 80});
         Command2 = &window->addButton("Command2", "終了", {304, 8, 64, 24});
@@ -75,6 +81,42 @@ TEST_F(KeyboardTest, TabAndShiftTabFollowCreationOrderAndWrapAround)
     shift(false);
     EXPECT_EQ(text, "Text1") << "focus passing through a field changes nothing in it";
     EXPECT_EQ(command1Clicks + command2Clicks, 0);
+}
+
+TEST_F(KeyboardTest, TheFirstKeyMakesTheControlsAndActsWhereTheFocusWasMeantToBe)
+{
+    struct Case {
+        const char *keys;
+        WPARAM vk;
+        bool shifted;
+        std::size_t focused; // its place in the focus order
+        int command1Clicks;
+    };
+    const Case cases[] = {
+        {"Tab", VK_TAB, false, 1, 0},
+        {"Shift+Tab", VK_TAB, true, 4, 0},
+        {"Space", VK_SPACE, false, 0, 1},
+        {"Enter", VK_RETURN, false, 0, 1},
+    };
+    for (const Case &c : cases) {
+        build();
+        Command1->setFocus();
+        window->show();
+        win32_test::settle(window->handle());
+        const std::vector<toolkit::Control *> order = {Command1, List1, Command2, Text1, Picture3};
+        for (toolkit::Control *control : order)
+            EXPECT_FALSE(toolkit::win32::isMade(*control)) << "before " << c.keys;
+        EXPECT_TRUE(toolkit::win32::hasFocus(*Command1)) << "before " << c.keys;
+        shift(c.shifted);
+        key(c.vk);
+        key(c.vk, true);
+        shift(false);
+        for (toolkit::Control *control : order)
+            EXPECT_TRUE(toolkit::win32::isMade(*control)) << "after " << c.keys;
+        EXPECT_TRUE(toolkit::win32::hasFocus(*order[c.focused])) << "after " << c.keys;
+        EXPECT_EQ(command1Clicks, c.command1Clicks) << c.keys;
+        EXPECT_EQ(command2Clicks, 0) << c.keys;
+    }
 }
 
 TEST_F(KeyboardTest, SpaceAndEnterPressTheFocusedButtonOnly)

@@ -2,6 +2,7 @@
 
 #include "toolkit/win32/controls.h"
 #include "toolkit/win32/picture_box.h"
+#include "toolkit/win32/window.h"
 
 #include <stdexcept>
 
@@ -33,6 +34,16 @@ void click(Button &button)
 bool isEnabled(const Timer &timer)
 {
     return dynamic_cast<const Win32Timer &>(timer).enabled();
+}
+
+void makeKeyboardControls(Window &window)
+{
+    dynamic_cast<Win32Window &>(window).makeKeyboardControls();
+}
+
+bool isMade(const Control &control)
+{
+    return dynamic_cast<const ChildWindow &>(control).hwnd != nullptr;
 }
 
 } // namespace toolkit::win32

@@ -59,6 +59,7 @@ TEST_F(WindowTest, ControlsAreTheSystemsOwnInCreationOrder)
     window->addTextField("Text1", textBytes, {12, 173, 267, 32});
     window->addPictureBox("Picture3", {520, 264, 64, 64}, toolkit::PictureFocus::TabStop);
     (void)button;
+    toolkit::win32::makeKeyboardControls(*window);
 
     struct Expected {
         const wchar_t *kind;
@@ -69,7 +70,7 @@ TEST_F(WindowTest, ControlsAreTheSystemsOwnInCreationOrder)
         {L"Button", L"Command1", {176, 8, 296, 32}},
         {L"ListBox", L"List1", {176, 40, 376, 120}},
         {L"Edit", L"Text1", {12, 173, 279, 205}},
-        {L"Static", L"Picture3", {520, 264, 584, 328}},
+        {L"QuenbyPicture", L"Picture3", {520, 264, 584, 328}},
     };
     HWND child = GetWindow(window->handle(), GW_CHILD);
     for (const Expected &e : expected) {
@@ -96,6 +97,7 @@ TEST_F(WindowTest, TextFieldShowsItsBytesAndTakesBackWhatIsTyped)
     std::string bytes = "C:\\地図\\a.map";
     toolkit::StringBytes fieldBytes(bytes);
     toolkit::TextField &field = window->addTextField("Text1", fieldBytes, {12, 173, 267, 32});
+    toolkit::win32::makeKeyboardControls(*window);
     const HWND edit = GetWindow(window->handle(), GW_CHILD);
     EXPECT_EQ(textOf(edit), widen(bytes));
 
@@ -121,8 +123,12 @@ TEST_F(WindowTest, ListKeepsEveryEntrysBytes)
     toolkit::ListBox &list = window->addList("List1", {176, 40, 200, 80});
     const std::string entries[] = {"a b.map", "地図.map", std::string("\xff\xfe", 2),
                                    std::string(40000, 'x')};
-    for (const std::string &e : entries)
+    // Entries appended before the list's window is made and after it.
+    for (const std::string &e : entries) {
+        if (&e == &entries[2])
+            toolkit::win32::makeKeyboardControls(*window);
         list.append(e);
+    }
     const std::vector<std::string> kept = toolkit::win32::entriesOf(list);
     ASSERT_EQ(kept.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i)
@@ -212,9 +218,12 @@ TEST_F(WindowTest, OnePointerShapeOverTheWholeClientArea)
     toolkit::PictureBox &panel =
         window->addPictureBox("Picture1", {0, 18, 162, 173}, toolkit::PictureFocus::None);
     window->show();
+    toolkit::win32::makeKeyboardControls(*window);
     const HCURSOR upArrow = LoadCursorW(nullptr, IDC_UPARROW), arrow = LoadCursorW(nullptr, IDC_ARROW);
-    const HWND edit = GetWindow(window->handle(), GW_CHILD);
-    const HWND box = GetWindow(edit, GW_HWNDNEXT);
+    // The panel was made with the window, the field once the keyboard needed it.
+    const HWND box = GetWindow(window->handle(), GW_CHILD);
+    const HWND edit = GetWindow(box, GW_HWNDNEXT);
+    ASSERT_EQ(_wcsicmp(classOf(edit).c_str(), L"Edit"), 0);
     (void)panel;
     for (const auto &[shape, cursor] :
          {std::pair{toolkit::Pointer::UpArrow, upArrow}, std::pair{toolkit::Pointer::Arrow, arrow}}) {

@@ -9,6 +9,9 @@
 #include "support/x_server.h"
 
 #include <QImage>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -214,6 +217,91 @@ class WindowsOnScreenAt192Dpi : public WindowsOnScreen {
     }
 };
 
+// The same program with Wine handing its windows to a window manager, as it
+// does on a Linux desktop by default.
+class WindowsUnderAWindowManager : public WindowsOnScreen {
+  protected:
+    static void SetUpTestSuite()
+    {
+        WindowsOnScreen::SetUpTestSuite();
+        if (!wineReady || findProgram("openbox").empty())
+            return;
+        windowManager = std::make_unique<Child>(std::vector<std::string>{"openbox"}, server->environment());
+        runTool({"bash", WINE_RUNNER, wineState->path().string(), "reg", "add",
+                 "HKCU\\Software\\Wine\\X11 Driver", "/v", "Managed", "/d", "Y", "/f"},
+                server->environment(), 120s);
+        // Wine reads the setting when its server starts: the servers that made
+        // the prefix start again.
+        stopWine();
+        wineReady = startWine();
+    }
+    static void TearDownTestSuite()
+    {
+        stopWine();
+        windowManager.reset();
+        WindowsOnScreen::TearDownTestSuite();
+    }
+
+    void SetUp() override
+    {
+        WindowsOnScreen::SetUp();
+        QUENBY_NEED_TOOLS({"openbox", "openbox"}, {"wmctrl", "wmctrl"}, {"xprop", "x11-utils"});
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const auto root = server->run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"});
+                return root && root->find("window id") != std::string::npos;
+            },
+            15s))
+            << "the window manager did not start";
+    }
+
+    struct States {
+        bool iconic = false;
+        bool offTaskBar = false;
+    };
+    std::optional<States> states() const
+    {
+        const auto shown = server->run({"xprop", "-name", "Quenby V2", "WM_STATE", "_NET_WM_STATE"});
+        if (!shown)
+            return std::nullopt;
+        return States{shown->find("window state: Iconic") != std::string::npos,
+                      shown->find("_NET_WM_STATE_SKIP_TASKBAR") != std::string::npos};
+    }
+
+    static std::unique_ptr<Child> windowManager;
+};
+
+std::unique_ptr<Child> WindowsUnderAWindowManager::windowManager;
+
+TEST_F(WindowsUnderAWindowManager, MinimizedTheWindowHasATaskBarButtonThatBringsItBackAtItsPlace)
+{
+    auto program = startWindowsProgram();
+    std::optional<States> now;
+    ASSERT_TRUE(waitUntil([&] { return (now = states()) && !now->iconic; }, 15s));
+    EXPECT_TRUE(now->offTaskBar) << "shown, the window has no task-bar button";
+    const Geometry normal{277, 203, 162, 191};
+    // Twice, since the way back must leave the window as it was.
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        // The minimize box on the title strip, as a user clicks it.
+        ASSERT_TRUE(xdotool({"mousemove", "424", "212", "click", "1"}));
+        EXPECT_TRUE(waitUntil([&] { return (now = states()) && now->iconic && !now->offTaskBar; }, 15s))
+            << "minimized, the window has no task-bar button";
+        // What a task bar does when its button is clicked.
+        ASSERT_TRUE(server->run({"wmctrl", "-a", "Quenby V2"}));
+        EXPECT_TRUE(waitUntil([&] { return (now = states()) && !now->iconic && now->offTaskBar; }, 15s))
+            << "restored, the window keeps its task-bar button";
+        EXPECT_EQ(geometryOnceIt("Quenby V2", [&](Geometry g) { return g == normal; }), normal);
+    }
+    EXPECT_TRUE(program->running());
+    QImage back;
+    const auto deadline = std::chrono::steady_clock::now() + 15s;
+    do
+        back = windowPicture(*server, {277, 203});
+    while (differingPixels(shown, back) != 0 && std::chrono::steady_clock::now() < deadline);
+    EXPECT_EQ(differingPixels(shown, back), 0) << "the window came back as it was";
+}
+
 TEST_F(WindowsOnScreen, FrameZeroIsTheLinuxBuildsFrameZeroPixelForPixel)
 {
     QImage windows;
@@ -231,6 +319,67 @@ TEST_F(WindowsOnScreen, FrameZeroIsTheLinuxBuildsFrameZeroPixelForPixel)
         windows.save((folder.path() / "windows.png").c_str());
         linuxPicture.save((folder.path() / "linux.png").c_str());
     }
+}
+
+// Whether `event` maps the window called `title`.
+bool mapsWindow(Display *display, const XEvent &event, const char *title)
+{
+    if (event.type != MapNotify)
+        return false;
+    char *name = nullptr;
+    const bool named = XFetchName(display, event.xmap.window, &name) && name && std::strcmp(name, title) == 0;
+    XFree(name);
+    return named;
+}
+
+TEST_F(WindowsOnScreen, EveryFrameOnTheScreenFromTheFirstOneIsWhole)
+{
+    // The screen behind the window is a colour the window never shows: where
+    // the window has not drawn yet, it shows through. So from the moment the
+    // window is mapped every frame is either not drawn yet or whole, never
+    // drawn in part.
+    Display *display = XOpenDisplay(server->display().c_str());
+    ASSERT_NE(display, nullptr);
+    constexpr unsigned long behind = 0xFF00FF;
+    const Window root = DefaultRootWindow(display);
+    XSetWindowBackground(display, root, behind);
+    XClearWindow(display, root);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
+    auto program = std::make_unique<Child>(
+        std::vector<std::string>{"bash", WINE_RUNNER, wineState->path().string(), WINDOWS_PROGRAM},
+        wineEnvironment(), StartOptions{.workingDirectory = folder.path()});
+    int partial = 0, looks = 0;
+    bool mapped = false, whole = false;
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!whole && std::chrono::steady_clock::now() < deadline) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            mapped = mapped || mapsWindow(display, event, "Quenby V2");
+        }
+        if (!mapped) {
+            std::this_thread::sleep_for(1ms);
+            continue;
+        }
+        XImage *image = XGetImage(display, root, 277, 203, 162, 191, AllPlanes, ZPixmap);
+        ASSERT_NE(image, nullptr);
+        int shownThrough = 0;
+        for (int y = 0; y < 191; ++y)
+            for (int x = 0; x < 162; ++x)
+                shownThrough += (XGetPixel(image, x, y) & 0xFFFFFF) == behind;
+        XDestroyImage(image);
+        ++looks;
+        whole = shownThrough == 0;
+        partial += shownThrough != 0 && shownThrough != 162 * 191;
+    }
+    XSetWindowBackground(display, root, BlackPixel(display, DefaultScreen(display)));
+    XClearWindow(display, root);
+    XCloseDisplay(display);
+    ASSERT_TRUE(whole) << "the window was never drawn whole";
+    EXPECT_EQ(partial, 0) << "frames drawn in part, of " << looks << " looked at";
+    EXPECT_EQ(differingPixels(waitForIdlePicture(), idleWindowPicture()), 0);
+    program->stop(5s);
 }
 
 TEST_F(WindowsOnScreen, TheTitleStripDragsTheWindowWithTheLeftButtonOnly)

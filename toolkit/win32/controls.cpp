@@ -25,11 +25,12 @@ std::wstring shownText(std::string_view bytes)
 
 Win32Button::Win32Button(Win32Window &window, const std::string &name, const std::string &caption,
                          const Rect &where)
-    : window(window)
+    : ChildWindow(window, name, where, Needed::ForKeyboard), caption(caption)
+{}
+
+void Win32Button::make()
 {
-    hwnd =
-        window.createChild(L"BUTTON", wideText::widen(caption), kChildStyle | BS_PUSHBUTTON, 0, where, name);
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(static_cast<ChildWindow *>(this)));
+    window.createChild(*this, L"BUTTON", wideText::widen(caption), kChildStyle | BS_PUSHBUTTON, 0);
 }
 
 void Win32Button::click()
@@ -46,10 +47,12 @@ void Win32Button::command(unsigned code)
 
 Win32TextField::Win32TextField(Win32Window &window, const std::string &name, FieldBytes &bytes,
                                const Rect &where)
-    : window(window), bytes(bytes)
+    : ChildWindow(window, name, where, Needed::ForKeyboard), bytes(bytes)
+{}
+
+void Win32TextField::make()
 {
-    hwnd = window.createChild(L"EDIT", L"", kChildStyle | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, where, name);
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(static_cast<ChildWindow *>(this)));
+    window.createChild(*this, L"EDIT", L"", kChildStyle | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
     SendMessageW(hwnd, EM_SETLIMITTEXT, kShownLimit, 0);
     systemProc = subclass(hwnd, fieldProc);
     refresh();
@@ -58,7 +61,9 @@ Win32TextField::Win32TextField(Win32Window &window, const std::string &name, Fie
 void Win32TextField::refresh()
 {
     // Showing the bytes changes the field's text too; only a user's typing
-    // goes back into them.
+    // goes back into them. A field not made yet shows them once it is.
+    if (!hwnd)
+        return;
     showing = true;
     SetWindowTextW(hwnd, shownText(bytes.bytes()).c_str());
     showing = false;
@@ -88,17 +93,28 @@ LRESULT CALLBACK Win32TextField::fieldProc(HWND hwnd, UINT message, WPARAM wPara
     return result;
 }
 
-Win32ListBox::Win32ListBox(Win32Window &window, const std::string &name, const Rect &where) : window(window)
+Win32ListBox::Win32ListBox(Win32Window &window, const std::string &name, const Rect &where)
+    : ChildWindow(window, name, where, Needed::ForKeyboard)
+{}
+
+void Win32ListBox::make()
 {
-    hwnd = window.createChild(L"LISTBOX", L"", kChildStyle | WS_VSCROLL | LBS_NOINTEGRALHEIGHT,
-                              WS_EX_CLIENTEDGE, where, name);
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(static_cast<ChildWindow *>(this)));
+    window.createChild(*this, L"LISTBOX", L"", kChildStyle | WS_VSCROLL | LBS_NOINTEGRALHEIGHT,
+                       WS_EX_CLIENTEDGE);
+    for (const std::string &entry : entries)
+        show(entry);
 }
 
 void Win32ListBox::append(std::string bytes)
 {
     entries.push_back(std::move(bytes));
-    SendMessageW(hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shownText(entries.back()).c_str()));
+    if (hwnd)
+        show(entries.back());
+}
+
+void Win32ListBox::show(const std::string &bytes)
+{
+    SendMessageW(hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shownText(bytes).c_str()));
 }
 
 Win32Timer::Win32Timer(HWND hwnd, UINT_PTR id, int intervalMs, Handler onTick)

@@ -10,15 +10,17 @@ namespace toolkit::win32 {
 class Win32Button final : public Button, public ChildWindow {
   public:
     Win32Button(Win32Window &window, const std::string &name, const std::string &caption, const Rect &where);
-    void setFocus() override { focusControl(window, hwnd); }
-    bool hasFocus() const { return controlHasFocus(window, hwnd); }
+    void setFocus() override { focusControl(window, *this); }
+    void setSpoken(const Spoken &told) override { spoken = told; }
+    bool hasFocus() const { return controlHasFocus(window, *this); }
     void onClick(Handler handler) override { clicked = std::move(handler); }
     // Runs the handler as a click on the button does.
     void click();
+    void make() override;
     void command(unsigned code) override;
 
   private:
-    Win32Window &window;
+    std::string caption;
     Handler clicked;
 };
 
@@ -26,16 +28,17 @@ class Win32Button final : public Button, public ChildWindow {
 class Win32TextField final : public TextField, public ChildWindow {
   public:
     Win32TextField(Win32Window &window, const std::string &name, FieldBytes &bytes, const Rect &where);
-    void setFocus() override { focusControl(window, hwnd); }
-    bool hasFocus() const { return controlHasFocus(window, hwnd); }
+    void setFocus() override { focusControl(window, *this); }
+    void setSpoken(const Spoken &told) override { spoken = told; }
+    bool hasFocus() const { return controlHasFocus(window, *this); }
     void refresh() override;
     void onClick(Handler handler) override { clicked = std::move(handler); }
+    void make() override;
     void command(unsigned code) override;
 
   private:
     static LRESULT CALLBACK fieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-    Win32Window &window;
     FieldBytes &bytes;
     Handler clicked;
     WNDPROC systemProc = nullptr;
@@ -46,13 +49,16 @@ class Win32TextField final : public TextField, public ChildWindow {
 class Win32ListBox final : public ListBox, public ChildWindow {
   public:
     Win32ListBox(Win32Window &window, const std::string &name, const Rect &where);
-    void setFocus() override { focusControl(window, hwnd); }
-    bool hasFocus() const { return controlHasFocus(window, hwnd); }
+    void setFocus() override { focusControl(window, *this); }
+    void setSpoken(const Spoken &told) override { spoken = told; }
+    bool hasFocus() const { return controlHasFocus(window, *this); }
     void append(std::string bytes) override;
     const std::vector<std::string> &kept() const { return entries; }
+    void make() override;
 
   private:
-    Win32Window &window;
+    void show(const std::string &bytes);
+
     std::vector<std::string> entries;
 };
 

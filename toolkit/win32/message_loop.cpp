@@ -67,6 +67,15 @@ bool preTranslate(MSG &msg)
     Win32Window *window = theWindow();
     if (!window)
         return false;
+    if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST &&
+        (msg.hwnd == window->handle() || IsChild(window->handle(), msg.hwnd))) {
+        window->makeKeyboardControls();
+        // A key the window took while its controls had no windows was meant
+        // for the control that holds the focus now that they have.
+        const HWND focus = GetFocus();
+        if (msg.hwnd == window->handle() && IsChild(window->handle(), focus))
+            msg.hwnd = focus;
+    }
     // Enter presses the focused button, as in a dialog; the window has no
     // default button that would take it instead. Held down, it presses once.
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN && !(msg.lParam & (1 << 30)) &&

@@ -13,6 +13,27 @@ POINT pointOf(LPARAM lParam)
     return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
 }
 
+// A class of the program's own rather than the system's STATIC: under the
+// manifest's themed controls STATIC is the common controls' class, and the
+// first picture would load that library and its themes into every run, for
+// a box that draws everything itself.
+const wchar_t *pictureClass()
+{
+    static const wchar_t *const name = [] {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = DefWindowProcW;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"QuenbyPicture";
+        RegisterClassExW(&wc);
+        return wc.lpszClassName;
+    }();
+    return name;
+}
+
+// An assistive tool's press of the exposed hot area numbered in wParam.
+constexpr UINT kPressPart = WM_APP + 2;
+
 } // namespace
 
 bool Win32HotArea::contains(POINT point) const
@@ -23,17 +44,22 @@ bool Win32HotArea::contains(POINT point) const
 
 Win32PictureBox::Win32PictureBox(Win32Window &window, const std::string &name, const Rect &where,
                                  PictureFocus focus, Picture picture)
-    : window(window), back(std::move(picture))
+    : ChildWindow(window, name, where, focus == PictureFocus::TabStop ? Needed::ForKeyboard : Needed::AtOnce),
+      focus(focus), back(std::move(picture))
+{}
+
+void Win32PictureBox::make()
 {
     const DWORD style =
         WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (focus == PictureFocus::TabStop ? WS_TABSTOP : 0);
-    hwnd = window.createChild(L"STATIC", L"", style, 0, where, name);
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(static_cast<ChildWindow *>(this)));
+    window.createChild(*this, pictureClass(), L"", style, 0);
     systemProc = subclass(hwnd, boxProc);
 }
 
 void Win32PictureBox::repaint()
 {
+    if (!hwnd)
+        return;
     InvalidateRect(hwnd, nullptr, FALSE);
     UpdateWindow(hwnd);
 }
@@ -47,12 +73,39 @@ void Win32PictureBox::setGeometry(const Rect &where)
         BitBlt(larger.dc(), 0, 0, had.width, had.height, back.dc(), 0, 0, SRCCOPY);
         back = std::move(larger);
     }
-    window.placeChild(hwnd, where);
+    window.placeChild(*this, where);
 }
 
 void Win32PictureBox::raise()
 {
-    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    raised = true;
+    if (hwnd)
+        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Win32PictureBox::addReadableText(const Rect &place, const std::string &words)
+{
+    texts.emplace_back(place, words);
+}
+
+std::vector<Win32HotArea *> Win32PictureBox::exposedAreas() const
+{
+    std::vector<Win32HotArea *> exposed;
+    for (const auto &area : hotAreas)
+        if (area->exposed)
+            exposed.push_back(area.get());
+    return exposed;
+}
+
+SpokenControl Win32PictureBox::spokenControl() const
+{
+    SpokenControl told = ChildWindow::spokenControl();
+    told.pressMessage = kPressPart;
+    for (const Win32HotArea *area : exposedAreas())
+        told.parts.push_back({SpokenPart::Kind::Button, area->spoken, area->where});
+    for (const auto &[place, words] : texts)
+        told.parts.push_back({SpokenPart::Kind::Text, {words, {}}, place});
+    return told;
 }
 
 HotArea &Win32PictureBox::addHotArea(const Rect &where)
@@ -96,6 +149,14 @@ void Win32PictureBox::release(LPARAM point)
         guarded(area->clicked);
 }
 
+void Win32PictureBox::drawOnParent(HDC dc) const
+{
+    const int s = window.scale();
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchBlt(dc, where.x * s, where.y * s, where.width * s, where.height * s, back.dc(), 0, 0, where.width,
+               where.height, SRCCOPY);
+}
+
 void Win32PictureBox::paint()
 {
     PAINTSTRUCT ps;
@@ -133,9 +194,13 @@ LRESULT CALLBACK Win32PictureBox::boxProc(HWND hwnd, UINT message, WPARAM wParam
 LRESULT Win32PictureBox::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_NCHITTEST:
-        // A static control lets the pointer through to its parent.
-        return HTCLIENT;
+    case kPressPart: {
+        // An assistive tool pressed an exposed area: what a click on it does.
+        const std::vector<Win32HotArea *> exposed = exposedAreas();
+        if (wParam < exposed.size() && exposed[wParam]->clicked)
+            guarded(exposed[wParam]->clicked);
+        return 0;
+    }
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT:

@@ -7,14 +7,27 @@
 #include "util/wide_text.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace toolkit::win32 {
 namespace {
 
 const wchar_t *const kWindowClass = L"QuenbyWindow";
-const wchar_t *const kNameProperty = L"QuenbyName";
+const wchar_t *const kOwnerClass = L"QuenbyOwner";
 
 Win32Window *current = nullptr;
+
+// The owner is a window and nothing more: the system's STATIC class would
+// load the themed controls' library for it.
+void registerOwnerClass(HINSTANCE instance)
+{
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = instance;
+    wc.lpszClassName = kOwnerClass;
+    RegisterClassExW(&wc);
+}
 
 void registerClass(HINSTANCE instance, HICON icon)
 {
@@ -55,21 +68,7 @@ bool insideClient(HWND hwnd, LPARAM point)
     return PtInRect(&client, at) != FALSE;
 }
 
-void focusControl(Win32Window &window, HWND control)
-{
-    window.rememberedFocus() = control;
-    if (IsWindowVisible(window.handle()))
-        SetFocus(control);
-}
-
-bool controlHasFocus(Win32Window &window, HWND control)
-{
-    if (IsWindowVisible(window.handle()))
-        return GetFocus() == control;
-    return window.rememberedFocus() == control;
-}
-
-Win32Window::Win32Window(const std::string &title, Artwork icon, int x, int y)
+Win32Window::Win32Window(const std::string &title, Artwork icon, int x, int y) : title(title)
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     icons[0] = loadIcon(icon, false);
@@ -77,14 +76,14 @@ Win32Window::Win32Window(const std::string &title, Artwork icon, int x, int y)
     registerClass(instance, icons[0]);
     // An owned window has no task-bar button of its own; a tool window would
     // have none either, but would leave the task switcher too.
-    owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+    registerOwnerClass(instance);
+    owner = CreateWindowExW(0, kOwnerClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
     // Placed at the primary monitor's scale, the monitor it lands on may have
     // another; sized by the program, by setOuterSize, before it is first shown.
     scaleFactor = wholeScaleFor(systemDpi());
     const int s = scaleFactor;
     hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, wideText::widen(title).c_str(),
-                           WS_POPUP | WS_CLIPCHILDREN | WS_MINIMIZEBOX, x * s, y * s, 0, 0, owner, nullptr,
-                           instance, this);
+                           WS_POPUP | WS_MINIMIZEBOX, x * s, y * s, 0, 0, owner, nullptr, instance, this);
     if (!hwnd)
         throw std::runtime_error("CreateWindowExW: " + std::to_string(GetLastError()));
     if (const int own = wholeScaleFor(dpiOfWindow(hwnd)); own != scaleFactor)
@@ -98,75 +97,12 @@ Win32Window::~Win32Window()
 {
     if (current == this)
         current = nullptr;
-    for (const auto &child : children)
-        RemovePropW(child->hwnd, kNameProperty);
+    forgetChildNames();
     DestroyWindow(hwnd);
     DestroyWindow(owner);
     for (HICON icon : icons)
         if (icon)
             DestroyIcon(icon);
-}
-
-HWND Win32Window::createChild(const wchar_t *className, const std::wstring &text, DWORD style, DWORD exStyle,
-                              const Rect &where, const std::string &name)
-{
-    // Children are created at the bottom of the stacking order, which is
-    // also the focus order: Tab follows creation.
-    const int s = scaleFactor;
-    HWND child = CreateWindowExW(exStyle, className, text.c_str(), style, where.x * s, where.y * s,
-                                 where.width * s, where.height * s, hwnd,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextControlId++)),
-                                 GetModuleHandleW(nullptr), nullptr);
-    if (!child)
-        throw std::runtime_error("CreateWindowExW: " + std::to_string(GetLastError()));
-    placements.emplace_back(child, where);
-    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-    SetPropW(child, kNameProperty,
-             reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(GlobalAddAtomW(wideText::widen(name).c_str()))));
-    return child;
-}
-
-Button &Win32Window::addButton(const std::string &name, const std::string &caption, const Rect &where)
-{
-    auto button = std::make_unique<Win32Button>(*this, name, caption, where);
-    Button &made = *button;
-    children.push_back(std::move(button));
-    return made;
-}
-
-TextField &Win32Window::addTextField(const std::string &name, FieldBytes &bytes, const Rect &where)
-{
-    auto field = std::make_unique<Win32TextField>(*this, name, bytes, where);
-    TextField &made = *field;
-    children.push_back(std::move(field));
-    return made;
-}
-
-ListBox &Win32Window::addList(const std::string &name, const Rect &where)
-{
-    auto list = std::make_unique<Win32ListBox>(*this, name, where);
-    ListBox &made = *list;
-    children.push_back(std::move(list));
-    return made;
-}
-
-PictureBox &Win32Window::addPicture(const std::string &name, Artwork picture, int x, int y)
-{
-    Picture shown = Picture::of(picture);
-    const Rect where{x, y, shown.size().width, shown.size().height};
-    auto box = std::make_unique<Win32PictureBox>(*this, name, where, PictureFocus::None, std::move(shown));
-    PictureBox &made = *box;
-    children.push_back(std::move(box));
-    return made;
-}
-
-PictureBox &Win32Window::addPictureBox(const std::string &name, const Rect &where, PictureFocus focus)
-{
-    auto box =
-        std::make_unique<Win32PictureBox>(*this, name, where, focus, Picture({where.width, where.height}));
-    PictureBox &made = *box;
-    children.push_back(std::move(box));
-    return made;
 }
 
 Timer &Win32Window::addTimer(int intervalMs, Handler onTick)
@@ -207,8 +143,8 @@ void Win32Window::show()
 {
     ShowWindow(hwnd, SW_SHOWNORMAL);
     UpdateWindow(hwnd);
-    if (savedFocus)
-        SetFocus(savedFocus);
+    if (target)
+        giveFocus();
 }
 
 void Win32Window::minimize()
@@ -223,7 +159,7 @@ void Win32Window::activate()
     // The window takes the focus as a dialog does: onto the control that held it.
     const HWND focus = GetFocus();
     if (focus != hwnd && !IsChild(hwnd, focus))
-        SetFocus(savedFocus ? savedFocus : hwnd);
+        giveFocus();
 }
 
 void Win32Window::setPointer(Pointer pointerShape)
@@ -266,6 +202,8 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (restoreFromIconicClick(hwnd, message, lParam))
         return 0;
+    if (followIconicState(hwnd, message, wParam))
+        return 0;
     if (LRESULT result = 0; handleDpiMessage(message, wParam, lParam, result))
         return result;
     switch (message) {
@@ -280,6 +218,9 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
+    case WM_ERASEBKGND:
+        paintBackground(reinterpret_cast<HDC>(wParam));
+        return 1;
     case WM_SETCURSOR:
         // One shape over the whole client area, children included.
         if (LOWORD(lParam) == HTCLIENT) {
@@ -289,17 +230,26 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
-            const HWND focus = GetFocus();
-            if (IsChild(hwnd, focus))
-                savedFocus = focus;
-        } else if (savedFocus) {
-            SetFocus(savedFocus);
+            if (ChildWindow *focused = childOf(GetFocus()))
+                target = focused;
+        } else if (target) {
+            giveFocus();
         }
         return 0;
     case WM_SETFOCUS:
-        if (savedFocus)
-            SetFocus(savedFocus);
+        // While the target has no window, the window itself keeps the focus.
+        if (target && target->hwnd)
+            SetFocus(target->hwnd);
         return 0;
+    case WM_GETOBJECT:
+        // An assistive tool finds every control the keyboard reaches, and the
+        // window's client area by the window's title, as the system's own
+        // account of the window names it.
+        makeKeyboardControls();
+        if (asksForAccessibleObject(message, lParam))
+            if (const LRESULT answer = accessibleObjectFor({hwnd, {title, {}}, {}, scaleFactor, 0}, wParam))
+                return answer;
+        break;
     case WM_DROPFILES: {
         // Only a modal loop of the system dispatches a drop here (the
         // program's own loops leave drops to the intake): keep it for the

@@ -39,21 +39,37 @@ class Win32Window final : public Window {
     void onUnload(Handler handler) override;
     void unload() override;
 
-    // Creates a child control in focus order; `name` is kept as the
-    // window's "QuenbyName" property for tools that look for a control.
-    HWND createChild(const wchar_t *className, const std::wstring &text, DWORD style, DWORD exStyle,
-                     const Rect &where, const std::string &name);
+    // Makes `child`'s window, at the bottom of the stacking order, which is
+    // also the focus order; `child`'s name is kept as the window's
+    // "QuenbyName" property for tools that look for a control.
+    HWND createChild(ChildWindow &child, const wchar_t *className, const std::wstring &text, DWORD style,
+                     DWORD exStyle);
     // Puts a child at `where`, now and whenever the scale changes.
-    void placeChild(HWND child, const Rect &where);
+    void placeChild(ChildWindow &child, const Rect &where);
+    // Makes the windows of the controls that wait for the keyboard, all of
+    // them in creation order, so that Tab still follows it; the focus then
+    // moves onto the control meant to hold it. Once.
+    void makeKeyboardControls();
     // Device pixels to a logical one: a whole number, 1 at 96 DPI.
     int scale() const { return scaleFactor; }
-    // The control that gets the focus once the window is shown or active again.
-    HWND &rememberedFocus() { return savedFocus; }
+    // The control that gets the focus once the window is shown or active
+    // again, or once its window is made.
+    ChildWindow *&focusTarget() { return target; }
+    const ChildWindow *focusTarget() const { return target; }
+    // Gives the system's focus to the target, or to the window itself while
+    // the target's window is not made.
+    void giveFocus();
     Pointer pointer() const { return shape; }
 
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
   private:
+    template <typename Control> Control &adopt(std::unique_ptr<Control> child);
+    // Our child whose window is `child`, if any.
+    ChildWindow *childOf(HWND child) const;
+    void forgetChildNames();
+    // The window's background: the face colour, with every picture on it.
+    void paintBackground(HDC dc) const;
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void applyPointer() const;
     // Takes a new scale: the window keeps its logical size with its top left
@@ -62,6 +78,7 @@ class Win32Window final : public Window {
     // The answers to the system's messages of a new DPI; false for others.
     bool handleDpiMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result);
 
+    const std::string title;
     HWND owner = nullptr;
     HWND hwnd = nullptr;
     std::vector<std::unique_ptr<ChildWindow>> children;
@@ -70,10 +87,10 @@ class Win32Window final : public Window {
     HICON icons[2] = {};
     Pointer shape = Pointer::Arrow;
     Handler unloadHandler;
-    HWND savedFocus = nullptr;
+    ChildWindow *target = nullptr;
     int nextControlId = 1000;
     int scaleFactor = 1;
-    std::vector<std::pair<HWND, Rect>> placements;
+    bool keyboardControlsMade = false;
 };
 
 } // namespace toolkit::win32

@@ -12,13 +12,13 @@ constexpr UINT kGetDpiScaledSize = 0x02E4;
 
 } // namespace
 
-void Win32Window::placeChild(HWND child, const Rect &where)
+void Win32Window::placeChild(ChildWindow &child, const Rect &where)
 {
-    for (auto &[placed, rect] : placements)
-        if (placed == child)
-            rect = where;
+    child.where = where;
+    if (!child.hwnd)
+        return;
     const int s = scaleFactor;
-    SetWindowPos(child, nullptr, where.x * s, where.y * s, where.width * s, where.height * s,
+    SetWindowPos(child.hwnd, nullptr, where.x * s, where.y * s, where.width * s, where.height * s,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -28,8 +28,8 @@ void Win32Window::applyScale(int newScale, POINT origin)
     scaleFactor = newScale;
     SetWindowPos(hwnd, nullptr, origin.x, origin.y, logical.width * newScale, logical.height * newScale,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    for (const auto &[child, where] : placements)
-        placeChild(child, where);
+    for (const auto &child : children)
+        placeChild(*child, child->where);
     InvalidateRect(hwnd, nullptr, TRUE);
 }
 
