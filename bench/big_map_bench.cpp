@@ -10,6 +10,8 @@
 //
 // Without --window the runs have no display, as a script makes them; with it
 // they keep DISPLAY, and only the program runs (the anchor has no window).
+#include "side_by_side.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -59,12 +61,6 @@ Run runOnce(const std::string &program, const fs::path &map, bool window)
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         run.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     return run;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // Writes `count` bytes of a link into `out`, a block at a time.

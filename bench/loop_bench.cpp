@@ -6,6 +6,8 @@
 // the median total of each and their ratio.
 //
 //   loop_bench <program> <anchor> <map file> [files] [rounds]
+#include "side_by_side.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -88,12 +90,6 @@ struct Loop {
         return true;
     }
 };
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 } // namespace
 

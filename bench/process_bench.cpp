@@ -6,6 +6,8 @@
 // the program shows its window. Prints one line per figure.
 //
 //   process_bench <program> <anchor> <map file> [runs]
+#include "side_by_side.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -108,21 +110,6 @@ Run runOnce(const std::string &program, const fs::path &map)
     if (run.toPageMs == 0)
         std::fprintf(stderr, "%s wrote no page\n", program.c_str());
     return run;
-}
-
-// An X server takes a while to let go of a client that has left, and a client
-// that connects meanwhile waits for it, often 50 ms (Xvfb, measured here); a
-// person's start never follows another client's end so closely, so the runs
-// are kept apart.
-void settle()
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 struct Figures {

@@ -10,6 +10,8 @@
 // mapped and no pixel of that colour is left inside it.
 //
 //   window_start_bench <program> <anchor> <map file> [runs]
+#include "side_by_side.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -164,20 +166,6 @@ Run runOnce(Display *display, const std::string &program, const fs::path &map)
     if (run.toWindowMs == 0)
         std::fprintf(stderr, "%s showed no whole window\n", program.c_str());
     return run;
-}
-
-// An X server takes a while to let go of a client that has left, and a client
-// that connects meanwhile waits for it; a person's start never follows
-// another program's end so closely, so the runs are kept apart.
-void settle()
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 struct Figures {

@@ -66,17 +66,6 @@ QString q(const std::string &utf8)
     return QString::fromUtf8(utf8.c_str());
 }
 
-struct ShownForm {
-    ShownForm()
-    {
-        form.formLoad();
-        form.window().show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-    Form1 form{""};
-    QWidget &window = widgetOf(form);
-};
-
 } // namespace
 
 TEST(Accessibility, TheWindowIsNamedAndItsPicturesAreButtonsAndText)

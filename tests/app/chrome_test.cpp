@@ -9,16 +9,8 @@
 
 namespace {
 
-// A loaded, shown window, as start-up leaves it.
-struct ShownForm {
-    ShownForm()
-    {
-        form.formLoad();
-        form.window().show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-    Form1 form{""};
-    QWidget &window = widgetOf(form);
+// A loaded, shown window with its pictures and hot areas.
+struct ShownChrome : ShownForm {
     QWidget *Picture4 = child(form, "Picture4");
     QWidget *Picture1 = child(form, "Picture1");
     // The hot areas, in the order they are made: Image1, Image2 on the strip, Label1 on the panel.
@@ -52,7 +44,7 @@ void pressTravelRelease(QWidget *target, Qt::MouseButton button, QPoint at, QPoi
 
 TEST(Window, IsTheBorderlessFixedWindowAtItsPlace)
 {
-    ShownForm shown;
+    ShownChrome shown;
     QWidget &form = shown.window;
     EXPECT_EQ(form.windowTitle(), "Quenby V2");
     EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
@@ -71,7 +63,7 @@ TEST(Window, IsTheBorderlessFixedWindowAtItsPlace)
 
 TEST(Window, ThePointerReachesOnlyTheStripThePanelAndTheirHotAreas)
 {
-    ShownForm shown;
+    ShownChrome shown;
     const std::set<QWidget *> visible{shown.Picture4, shown.Image1, shown.Image2, shown.Picture1,
                                       shown.Label1};
     for (int y = 0; y < 191; ++y)
@@ -86,17 +78,17 @@ TEST(HotAreas, CloseAndExitEndTheProgramWithStatusZero)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     struct Case {
         const char *name;
-        QWidget *ShownForm::*area;
+        QWidget *ShownChrome::*area;
     };
     const Case cases[] = {
-        {"close box", &ShownForm::Image1},
-        {"STOP on the panel", &ShownForm::Label1},
+        {"close box", &ShownChrome::Image1},
+        {"STOP on the panel", &ShownChrome::Label1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EXIT(
             {
-                ShownForm shown;
+                ShownChrome shown;
                 expectProgramEnd();
                 QTest::mouseClick(shown.*c.area, Qt::LeftButton);
                 std::fprintf(stderr, "still running\n");
@@ -121,7 +113,7 @@ TEST(HotAreas, MinimizeBoxMinimizesAndOnlyALeftClickInsideCounts)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        ShownForm shown;
+        ShownChrome shown;
         QWidget *box = shown.Image2;
         pressTravelRelease(box, c.button, box->rect().center(), c.releaseBy);
         EXPECT_EQ(shown.window.isMinimized(), c.minimizes);
@@ -133,25 +125,25 @@ TEST(TitleStrip, OnlyALeftPressOutsideTheHotAreasDragsTheWindow)
 {
     struct Case {
         const char *name;
-        QWidget *ShownForm::*target;
+        QWidget *ShownChrome::*target;
         QPoint at;
         Qt::MouseButton button;
         bool drags;
     };
-    const auto strip = &ShownForm::Picture4;
+    const auto strip = &ShownChrome::Picture4;
     const Case cases[] = {
         {"left on the title letters", strip, {80, 9}, Qt::LeftButton, true},
         {"left on the stripes", strip, {40, 9}, Qt::LeftButton, true},
         {"left on the outer line", strip, {161, 17}, Qt::LeftButton, true},
         {"right", strip, {80, 9}, Qt::RightButton, false},
         {"middle", strip, {80, 9}, Qt::MiddleButton, false},
-        {"left on the close box", &ShownForm::Image1, {8, 7}, Qt::LeftButton, false},
-        {"left on the panel", &ShownForm::Picture1, {120, 40}, Qt::LeftButton, false},
+        {"left on the close box", &ShownChrome::Image1, {8, 7}, Qt::LeftButton, false},
+        {"left on the panel", &ShownChrome::Picture1, {120, 40}, Qt::LeftButton, false},
     };
     const QPoint by(37, 23);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        ShownForm shown;
+        ShownChrome shown;
         pressTravelRelease(shown.*c.target, c.button, c.at, by);
         EXPECT_EQ(shown.window.pos(), QPoint(277, 203) + (c.drags ? by : QPoint()));
         EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
@@ -160,7 +152,7 @@ TEST(TitleStrip, OnlyALeftPressOutsideTheHotAreasDragsTheWindow)
 
 TEST(Pointer, UpArrowOverStopArrowOverThePanelAndTheStripKeepsTheLastShape)
 {
-    ShownForm shown;
+    ShownChrome shown;
     QWidget &form = shown.window;
     struct Move {
         QWidget *over;

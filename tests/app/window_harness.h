@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <string>
@@ -21,6 +22,18 @@ inline QWidget &widgetOf(Form1 &form)
 {
     return toolkit::qt::widgetOf(form.window());
 }
+
+// A loaded, shown window, as start-up leaves it.
+struct ShownForm {
+    ShownForm()
+    {
+        form.formLoad();
+        form.window().show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    Form1 form{""};
+    QWidget &window = widgetOf(form);
+};
 
 // The control of that name, as the program names it (Command3, Text2(4)).
 template <typename Widget = QWidget> Widget *child(Form1 &form, const std::string &name)

@@ -2,20 +2,15 @@
 // terminal, and long paths and lines cut between characters.
 #include "convert/display_text.h"
 #include "convert/messages.h"
+#include "support/expect_failure.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
 
-using quenby::Failure;
 using quenby::FailureFacts;
 using quenby::FailureKind;
-
-std::string textOf(FailureKind kind, const FailureFacts &facts)
-{
-    return quenby::msg::failureText(Failure(kind, facts));
-}
 
 bool continuesCharacter(char byte)
 {

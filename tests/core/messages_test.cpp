@@ -1,22 +1,13 @@
 // The catalogue of the system's texts: every failure's text, exactly, and
 // what all of them share.
 #include "convert/messages.h"
+#include "support/expect_failure.h"
 
 #include <cctype>
 #include <gtest/gtest.h>
 
-namespace {
-
-using quenby::Failure;
 using quenby::FailureFacts;
 using quenby::FailureKind;
-
-std::string textOf(FailureKind kind, const FailureFacts &facts)
-{
-    return quenby::msg::failureText(Failure(kind, facts));
-}
-
-} // namespace
 
 TEST(Messages, EveryFailureHasItsOwnText)
 {

@@ -52,17 +52,7 @@ class Dragged : public testing::Test {
         return manager;
     }
 
-    std::optional<WindowPlace> shownPlace()
-    {
-        std::optional<WindowPlace> place;
-        waitUntil(
-            [&] {
-                place = server->placeOf("Quenby V2");
-                return place && place->viewable;
-            },
-            15s);
-        return place && place->viewable ? place : std::nullopt;
-    }
+    std::optional<WindowPlace> shownPlace() { return server->shownPlaceOf("Quenby V2"); }
 
     // Presses the left button on the strip at `at` (device pixels in the
     // window), lets the pointer travel and releases it, all from one client:

@@ -37,17 +37,7 @@ class HighDpiScreen : public testing::Test {
     }
 
     // The window's place once it is shown, or nothing.
-    std::optional<WindowPlace> shownPlace()
-    {
-        std::optional<WindowPlace> place;
-        waitUntil(
-            [&] {
-                place = server->placeOf("Quenby V2");
-                return place && place->viewable;
-            },
-            15s);
-        return place && place->viewable ? place : std::nullopt;
-    }
+    std::optional<WindowPlace> shownPlace() { return server->shownPlaceOf("Quenby V2"); }
 
     std::optional<WindowPlace> placeOnceItIs(const WindowPlace &wanted)
     {

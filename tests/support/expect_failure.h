@@ -8,7 +8,14 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 #include <utility>
+
+// The text a failure of `kind` with `facts` is shown with.
+inline std::string textOf(quenby::FailureKind kind, const quenby::FailureFacts &facts)
+{
+    return quenby::msg::failureText(quenby::Failure(kind, facts));
+}
 
 // The quenby::Failure `action` throws, or nothing where it returns.
 template <typename Action> std::optional<quenby::Failure> failureOf(Action &&action)

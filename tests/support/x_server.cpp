@@ -86,6 +86,19 @@ std::ostream &operator<<(std::ostream &out, const WindowPlace &p)
                << (p.viewable ? "" : " (unmapped)");
 }
 
+std::optional<WindowPlace> XServer::shownPlaceOf(const std::string &title,
+                                                 std::chrono::milliseconds limit) const
+{
+    std::optional<WindowPlace> place;
+    waitUntil(
+        [&] {
+            place = placeOf(title);
+            return place && place->viewable;
+        },
+        limit);
+    return place && place->viewable ? place : std::nullopt;
+}
+
 std::optional<WindowPlace> XServer::placeOf(const std::string &title) const
 {
     const auto info = run({"xwininfo", "-name", title});

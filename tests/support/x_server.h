@@ -59,6 +59,10 @@ class XServer {
     // The place of the window named `title` as the X server has it now,
     // shown or not; nothing where there is no such window.
     std::optional<WindowPlace> placeOf(const std::string &title) const;
+    // The place of the window named `title` once it is shown within `limit`;
+    // nothing where it is not shown by then.
+    std::optional<WindowPlace> shownPlaceOf(const std::string &title,
+                                            std::chrono::milliseconds limit = std::chrono::seconds(15)) const;
 
   private:
     // The session's runtime folder for what runs on this display, so that
