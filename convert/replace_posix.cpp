@@ -96,25 +96,6 @@ class NamedTemporary {
     std::string path;
 };
 
-// Under a file size limit the system ends a process that writes past it with
-// a signal, which would leave the temporary file behind without a word;
-// ignored, the signal turns into a write error that is reported like any other.
-class FileSizeSignalIgnored {
-  public:
-    FileSizeSignalIgnored()
-    {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        ::sigaction(SIGXFSZ, &ignore, &previous);
-    }
-    ~FileSizeSignalIgnored() { ::sigaction(SIGXFSZ, &previous, nullptr); }
-    FileSizeSignalIgnored(const FileSizeSignalIgnored &) = delete;
-    FileSizeSignalIgnored &operator=(const FileSizeSignalIgnored &) = delete;
-
-  private:
-    struct sigaction previous {};
-};
-
 // A descriptor closed when it goes.
 struct Descriptor {
     int fd;
@@ -252,7 +233,6 @@ Result<ReplaceStep> replaceFile(const std::string &target, Pieces bytes)
     if (keep.replacing() && (keep.mode() & 0222) == 0)
         return {ReplaceStep::file, EACCES};
 
-    const FileSizeSignalIgnored sizeLimitIsAnError;
     NamedTemporary temporary;
     int error = 0;
     switch (writeUnnamed(target, bytes, keep, temporary, error)) {
