@@ -18,10 +18,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Waits on its own thread until `done` holds, or ends the process after a while.
+// Waits on its own thread until `done` holds, or ends the process after a while:
+// long enough for a fresh machine busy with the whole suite, which a person's
+// box never needs.
 void waitFor(const std::function<bool()> &done)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline)
             ExitProcess(3);
