@@ -4,9 +4,20 @@
 // nothing, it waits for messages as the program's window waits for a drop.
 // No artwork, no controls, no conversion: what starting and writing cost at
 // the least on the same system.
+//
+// Built a second time with QUENBY_ANCHOR_SOUNDS=1, for information only: the
+// same window also plays the program's two sounds the way the program does,
+// the start sound without waiting just before the read, the end sound waited
+// for as long after it as the program's crank turns, each by its full path
+// beside the program; what the system's sound costs on its own.
 #include <windows.h>
 
 #include <string>
+
+#if QUENBY_ANCHOR_SOUNDS
+// The plain anchor does not even import the system's sound library.
+#include <mmsystem.h>
+#endif
 
 namespace {
 
@@ -54,8 +65,32 @@ bool readAndWrite(const std::wstring &map)
            MoveFileExW(temporary.c_str(), page.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
+#if QUENBY_ANCHOR_SOUNDS
+// Seven turns of the crank at four 50 ms ticks each.
+constexpr UINT kCrankMs = 1400;
+constexpr UINT_PTR kEndTimer = 1;
+
+// A sound file beside the program.
+std::wstring besideProgram(const wchar_t *name)
+{
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path, length);
+    folder.resize(folder.find_last_of(L'\\') + 1);
+    return folder + name;
+}
+#endif
+
 LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+#if QUENBY_ANCHOR_SOUNDS
+    if (message == WM_TIMER && wParam == kEndTimer) {
+        KillTimer(hwnd, kEndTimer);
+        sndPlaySoundW(besideProgram(L"2.wav").c_str(), SND_SYNC);
+        DestroyWindow(hwnd);
+        return 0;
+    }
+#endif
     if (message == WM_DESTROY) {
         PostQuitMessage(0);
         return 0;
@@ -81,8 +116,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     UpdateWindow(window);
 
     const std::wstring map = commandLineText();
+#if QUENBY_ANCHOR_SOUNDS
+    if (!map.empty()) {
+        sndPlaySoundW(besideProgram(L"1.wav").c_str(), SND_ASYNC);
+        if (!readAndWrite(map))
+            return 1;
+        SetTimer(window, kEndTimer, kCrankMs, nullptr);
+    }
+#else
     if (!map.empty())
         return readAndWrite(map) ? 0 : 1;
+#endif
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);

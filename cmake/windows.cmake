@@ -31,6 +31,10 @@ function(quenby_windows_program target)
   target_link_options(${target} PRIVATE -municode -mwindows)
   # The release program goes out without its symbol table, half its size.
   target_link_options(${target} PRIVATE $<$<CONFIG:Release>:-s>)
+  # Sections laid out in the file at the page size, as in memory: Wine then
+  # maps the program from its file and only the pages a run touches become
+  # resident; at the linker's usual 512 bytes it reads the whole image in.
+  target_link_options(${target} PRIVATE -Wl,--file-alignment=0x1000)
   target_link_libraries(${target} PRIVATE quenby_resources)
   add_dependencies(${target} quenby_sounds)
 endfunction()

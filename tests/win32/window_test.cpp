@@ -147,16 +147,20 @@ TEST_F(WindowTest, PictureBoxPaintsItsBackImageWithTheProgramsCopyOperation)
         window->addPictureBox("Picture1", {0, 18, 162, 173}, toolkit::PictureFocus::None);
     (void)strip;
     HDC source = window->loadPicture(toolkit::Artwork::FrameStrip);
-    // A pattern of our own in frame 1 of the strip, so the copy is seen to move pixels.
-    for (int y = 0; y < 173; ++y)
-        for (int x = 0; x < 162; ++x)
-            SetPixel(source, 162 + x, y, RGB(x, y, (x * y) & 0xFF));
     HDC back = panel.deviceContext();
     EXPECT_EQ(pixelAt(back, 5, 5), RGB(255, 255, 255)) << "an empty box starts white";
 
+    // The strip keeps the artwork's own colour table: frame 1 lands on the
+    // panel colour for colour, every colour of the frame's rows included.
     platform::BitBlt(back, 0, 0, 162, 173, source, 162, 0, platform::ROP_SOURCE_COPY);
-    for (POINT p : {POINT{0, 0}, POINT{161, 172}, POINT{80, 40}, POINT{17, 150}})
-        EXPECT_EQ(pixelAt(back, p.x, p.y), RGB(p.x, p.y, (p.x * p.y) & 0xFF)) << p.x << "," << p.y;
+    int notWhite = 0;
+    for (int y = 0; y < 173; ++y)
+        for (int x = 0; x < 162; ++x) {
+            const COLORREF frame = pixelAt(source, 162 + x, y);
+            notWhite += frame != RGB(255, 255, 255);
+            ASSERT_EQ(pixelAt(back, x, y), frame) << x << "," << y;
+        }
+    EXPECT_GT(notWhite, 162 * 173 / 4) << "the frame has a picture to copy";
 
     // What was painted while the window was hidden is on screen once it shows.
     window->show();
@@ -165,7 +169,7 @@ TEST_F(WindowTest, PictureBoxPaintsItsBackImageWithTheProgramsCopyOperation)
     win32_test::settle(window->handle());
     HDC screen =
         GetDC(GetWindow(window->handle(), GW_CHILD) == nullptr ? window->handle() : window->handle());
-    EXPECT_EQ(pixelAt(screen, 80, 18 + 40), RGB(80, 40, (80 * 40) & 0xFF));
+    EXPECT_EQ(pixelAt(screen, 80, 18 + 40), pixelAt(source, 162 + 80, 40));
     ReleaseDC(window->handle(), screen);
 }
 

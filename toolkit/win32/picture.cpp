@@ -20,8 +20,7 @@ int resourceOf(Artwork artwork)
     return QUENBY_ICON;
 }
 
-// A 32-bit top-down DIB section: every picture of the window has this one
-// layout, so copies between them never touch a colour.
+// A 32-bit top-down DIB section, for the pictures the program paints on.
 HBITMAP createPixels(HDC dc, Size size)
 {
     BITMAPINFO info{};
@@ -76,17 +75,16 @@ Picture Picture::of(Artwork artwork)
                                0, 0, LR_CREATEDIBSECTION);
     if (!stored)
         return Picture(Size{});
-    // The picture's size is the artwork's own.
+    // The artwork is kept as it is stored, in its own colours: the frame strip
+    // in 256 of them is a quarter of a 32-bit copy, and a copy from it onto
+    // the panel takes each colour from its table exactly.
     BITMAP stats{};
     GetObjectW(stored, sizeof stats, &stats);
-    const Size size{stats.bmWidth, stats.bmHeight < 0 ? -stats.bmHeight : stats.bmHeight};
-    Picture picture(size);
-    HDC source = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(source, stored);
-    BitBlt(picture.dc(), 0, 0, size.width, size.height, source, 0, 0, SRCCOPY);
-    SelectObject(source, old);
-    DeleteDC(source);
-    DeleteObject(stored);
+    Picture picture;
+    picture.extent = Size{stats.bmWidth, stats.bmHeight < 0 ? -stats.bmHeight : stats.bmHeight};
+    picture.memory = CreateCompatibleDC(nullptr);
+    picture.bitmap = static_cast<HBITMAP>(stored);
+    picture.previous = SelectObject(picture.memory, stored);
     return picture;
 }
 
