@@ -84,6 +84,13 @@ bool wholeOnScreen(Display *display, const Shown &where)
     return whole;
 }
 
+// A window can be gone by the time it is asked about (a helper window of the
+// system's that lived only briefly); Xlib's own handler would end the tool.
+int ignoreGoneWindows(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
 std::optional<Shown> mappedWindow(Display *display)
 {
     std::optional<Shown> shown;
@@ -199,6 +206,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no X display\n");
         return 1;
     }
+    XSetErrorHandler(ignoreGoneWindows);
     const Window root = DefaultRootWindow(display);
     XSetWindowBackground(display, root, kRootColour);
     XClearWindow(display, root);
