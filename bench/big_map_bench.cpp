@@ -147,12 +147,28 @@ int main(int argc, char **argv)
         std::ofstream(map.path, std::ios::binary) << HEAD << "r a 1,1 2,2\r\n";
         return map;
     }();
+    // Its time there, beside the anchor's, is what either takes whatever the
+    // map's size: starting, and the safe write of a page at all.
     long baseKiB = 0;
-    for (int round = 0; round < 3; ++round)
-        baseKiB = std::max(baseKiB, runOnce(program, small.path, window).peakKiB);
+    std::vector<double> smallOurs, smallTheirs;
+    for (int round = 0; round < std::max(rounds, 3); ++round)
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool isProgram = (turn == 0) == (round % 2 == 0);
+            if (!isProgram && window)
+                continue;
+            const Run run = runOnce(isProgram ? program : anchor, small.path, window);
+            (isProgram ? smallOurs : smallTheirs).push_back(run.ms);
+            if (isProgram)
+                baseKiB = std::max(baseKiB, run.peakKiB);
+        }
     const double base = baseKiB / 1024.0;
-    std::printf("the program's own base: peak on a map of one short line (largest of 3)%s\t%.1f MiB\n",
-                window ? ", with its window" : "", base);
+    std::printf("the program's own base: peak on a map of one short line (largest of %zu)%s\t%.1f MiB\n",
+                smallOurs.size(), window ? ", with its window" : "", base);
+    const double smallTime = median(smallOurs), smallAnchor = window ? 0 : median(smallTheirs);
+    if (!window)
+        std::printf("the time on that map, the program and the C program below (medians of %zu)\t%.1f ms and "
+                    "%.1f ms\n",
+                    smallOurs.size(), smallTime, smallAnchor);
     fs::remove(small.path.string() + ".html");
 
     bool failed = false;
@@ -178,14 +194,20 @@ int main(int argc, char **argv)
         fs::remove(map.path.string() + ".html");
         fs::remove(map.path);
         const double mapMiB = map.size / MiB, peak = peakKiB / 1024.0, time = median(ours);
-        std::printf("%s%s, the program (median of %d)\t%.0f ms, %.2f ms/MiB; peak %.1f MiB, "
-                    "%.2fx the map beyond its base\n",
+        // Per MiB as a whole, and beyond the time on the short map: the second
+        // says whether the conversion itself grows in step with the map.
+        std::printf("%s%s, the program (median of %d)\t%.0f ms, %.2f ms/MiB (%.2f beyond the short map's); "
+                    "peak %.1f MiB, %.2fx the map beyond its base\n",
                     map.label.c_str(), window ? ", with its window" : " without a display", rounds, time,
-                    time / mapMiB, peak, (peak - base) / mapMiB);
-        if (!window)
+                    time / mapMiB, (time - smallTime) / mapMiB, peak, (peak - base) / mapMiB);
+        if (!window) {
+            const double anchorTime = median(theirs);
             std::printf("the same bytes streamed by a C program (64 KiB blocks, fdatasync, rename; median "
-                        "of %d)\t%.0f ms (program: %.2fx); peak %.1f MiB\n",
-                        rounds, median(theirs), time / median(theirs), anchorKiB / 1024.0);
+                        "of %d)\t%.0f ms (program: %.2fx), %.2f ms/MiB (%.2f beyond the short map's); "
+                        "peak %.1f MiB\n",
+                        rounds, anchorTime, time / anchorTime, anchorTime / mapMiB,
+                        (anchorTime - smallAnchor) / mapMiB, anchorKiB / 1024.0);
+        }
         if (!exact) {
             std::fprintf(stderr, "%s: a page is not the size it must be\n", map.label.c_str());
             failed = true;

@@ -14,10 +14,51 @@
 namespace quenby {
 namespace {
 
-// The map file's bytes, held once for every line that views them.
+// Reads stay small enough that a file ending in a line too many is refused
+// without reading far into that line.
+constexpr std::size_t READ_SIZE = std::size_t{1} << 20;
+
+// The map file's bytes, held once for every line that views them: a big file
+// viewed where the system keeps it (a copy of a big file costs more than
+// reading it), a small one read into memory of its own.
 class FileBytes {
   public:
-    explicit FileBytes(std::uint64_t expected)
+    explicit FileBytes(MapSource &source)
+    {
+        if (source.sizeHint() >= READ_SIZE)
+            viewed = source.view();
+        if (!viewed)
+            makeRoom(source.sizeHint());
+    }
+
+    const char *data() const { return viewed ? viewed->data() : bytes.get(); }
+    std::size_t size() const { return used; }
+    // 0, or the system's error code for bytes the file lost while they were viewed.
+    int loss() const { return viewed ? viewed->loss() : lossBeforeCopy; }
+
+    // Reads the next bytes from `source` onto the end, making room where there
+    // is none; false at the end of the source.
+    bool readMore(MapSource &source, int &error)
+    {
+        if (viewed)
+            return viewMore(source, error);
+        if (used == capacity)
+            grow(capacity * 2);
+        const std::size_t got = source.read(bytes.get() + used, std::min(capacity - used, READ_SIZE), error);
+        used += got;
+        return got > 0;
+    }
+
+    // The bytes, for the views to keep alive.
+    std::shared_ptr<const void> share()
+    {
+        if (viewed)
+            return std::shared_ptr<const sys::MappedBytes>(std::move(viewed));
+        return std::shared_ptr<char[]>(std::move(bytes));
+    }
+
+  private:
+    void makeRoom(std::uint64_t expected)
     {
         // One byte beyond the expected size lets the read that finds the end
         // come without a move. A size the memory does not hold (a sparse file)
@@ -33,39 +74,47 @@ class FileBytes {
         sys::preferLargePages(bytes.get(), capacity);
     }
 
-    const char *data() const { return bytes.get(); }
-    std::size_t size() const { return used; }
-
-    // Reads the next bytes from `source` onto the end, making room where there
-    // is none; false at the end of the source.
-    bool readMore(MapSource &source, int &error)
+    bool viewMore(MapSource &source, int &error)
     {
-        // Reads stay small enough that a file ending in a line too many is
-        // refused without reading far into that line.
-        constexpr std::size_t readSize = std::size_t{1} << 20;
-        if (used == capacity)
-            grow();
-        const std::size_t got = source.read(bytes.get() + used, std::min(capacity - used, readSize), error);
+        if (used < viewed->size()) {
+            const std::size_t length = std::min(viewed->size() - used, READ_SIZE);
+            if ((error = viewed->bring(used, length)) != 0)
+                return false;
+            used += length;
+            return true;
+        }
+        // The file grew since it was opened: what came on is read as any file
+        // is, after the viewed bytes, which are copied only then.
+        char more[4096];
+        const std::size_t got = source.read(more, sizeof more, error);
+        if (got == 0)
+            return false;
+        const std::size_t viewedSize = viewed->size();
+        capacity = viewedSize;
+        grow((viewedSize + got) * 2);
+        std::memcpy(bytes.get() + viewedSize, more, got);
         used += got;
-        return got > 0;
+        return true;
     }
 
-    // The bytes, for the views to keep alive.
-    std::shared_ptr<const void> share() { return std::shared_ptr<char[]>(std::move(bytes)); }
-
-  private:
-    void grow()
+    // Room for `room` bytes, with the bytes so far moved in.
+    void grow(std::size_t room)
     {
-        std::unique_ptr<char[]> larger(new char[capacity * 2]);
-        sys::preferLargePages(larger.get(), capacity * 2);
-        std::memcpy(larger.get(), bytes.get(), used);
+        std::unique_ptr<char[]> larger(new char[room]);
+        sys::preferLargePages(larger.get(), room);
+        std::memcpy(larger.get(), data(), used);
         bytes = std::move(larger);
-        capacity *= 2;
+        if (viewed)
+            lossBeforeCopy = viewed->loss();
+        viewed.reset();
+        capacity = room;
     }
 
+    std::unique_ptr<sys::MappedBytes> viewed;
     std::unique_ptr<char[]> bytes;
     std::size_t capacity = std::size_t{64} << 10;
     std::size_t used = 0;
+    int lossBeforeCopy = 0;
 };
 
 // A UTF-16 file reads as bytes with NULs between its characters: a mark at
@@ -95,7 +144,7 @@ struct LineSpan {
 
 void readLines(MapSource &source, const std::string &path, WorkingState &state)
 {
-    FileBytes file(source.sizeHint());
+    FileBytes file(source);
     int error = 0;
     bool ended = false;
     const auto readMore = [&] { return !ended && !(ended = !file.readMore(source, error)); };
@@ -138,8 +187,11 @@ void readLines(MapSource &source, const std::string &path, WorkingState &state)
         at = lf ? end + 1 : end;
     }
 
+    // Bytes the file lost while it was read read as zeros: no line is made of them.
+    if (error == 0)
+        error = file.loss();
+    const char *bytes = file.data();
     const auto holder = file.share();
-    const char *bytes = static_cast<const char *>(holder.get());
     for (std::size_t i = 0; i < lines.size(); ++i)
         state.mapLines[i] = SharedBytes(holder, {bytes + lines[i].from, lines[i].length});
     for (int k = 0; k < stagedCount; ++k) {
@@ -157,6 +209,7 @@ class FileSource : public MapSource {
   public:
     explicit FileSource(std::unique_ptr<sys::InputFile> file) : file(std::move(file)) {}
     std::uint64_t sizeHint() const override { return file->size(); }
+    std::unique_ptr<sys::MappedBytes> view() override { return file->view(); }
     std::size_t read(char *into, std::size_t size, int &error) override
     {
         const auto got = file->read(into, size);

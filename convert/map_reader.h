@@ -1,10 +1,12 @@
 // The read step: fills the map lines and the staging slots from a map file.
 #pragma once
 
+#include "convert/mapped_file.h"
 #include "convert/working_state.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace quenby {
@@ -19,6 +21,9 @@ class MapSource {
     // How many bytes the source holds as far as it knows, 0 when it does not:
     // room for that many is made at once, so a long line is never copied as it grows.
     virtual std::uint64_t sizeHint() const { return 0; }
+    // Its first sizeHint() bytes viewed where the system holds them, with
+    // reading going on after them; null for a source that only reads.
+    virtual std::unique_ptr<sys::MappedBytes> view() { return nullptr; }
 };
 
 // Starts from a fresh state, then reads the file at `path` (bytes, used as they

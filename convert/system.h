@@ -3,6 +3,7 @@
 // implementation per system (system_posix.cpp or system_windows.cpp).
 #pragma once
 
+#include "convert/mapped_file.h"
 #include "convert/system_result.h"
 
 #include <cstddef>
@@ -62,12 +63,9 @@ class InputFile {
     virtual Result<std::size_t> read(char *into, std::size_t size) = 0;
     // The file's size when it was opened; it may grow or shrink while it is read.
     virtual std::uint64_t size() const = 0;
+    // Its first size() bytes viewed instead of read, and reading goes on after
+    // them; null where the system does not view files.
+    virtual std::unique_ptr<MappedBytes> view() { return nullptr; }
 };
-
-// Asks the system to back a buffer of many megabytes (a big map file's bytes)
-// with large pages where it has them: memory fresh to the process comes in a
-// small page at a time otherwise, and that is most of the cost of reading a
-// big file. Only a wish; nothing fails.
-void preferLargePages(char *buffer, std::size_t size);
 
 } // namespace quenby::sys

@@ -1,6 +1,8 @@
 // The core's system calls on a POSIX system: paths are bytes as they stand.
 #include "convert/system.h"
 
+#include "convert/mapped_file_posix.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -210,6 +212,13 @@ class PosixInputFile : public InputFile {
         }
     }
     std::uint64_t size() const override { return bytes; }
+    std::unique_ptr<MappedBytes> view() override
+    {
+        auto viewed = viewOf(fd, bytes);
+        if (viewed && ::lseek(fd, static_cast<off_t>(bytes), SEEK_SET) < 0)
+            return nullptr;
+        return viewed;
+    }
 
   private:
     int fd;

@@ -271,7 +271,4 @@ Result<InputFile::Opening> InputFile::open(const std::string &path)
     return result;
 }
 
-// Large pages on Windows need a privilege that a user's program does not have.
-void preferLargePages(char *, std::size_t) {}
-
 } // namespace quenby::sys

@@ -1,5 +1,7 @@
 #include "convert/write_pieces_posix.h"
 
+#include "convert/mapped_file_posix.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -21,6 +23,9 @@ bool writePieces(int fd, Pieces bytes)
         const ssize_t n = ::writev(fd, left.data() + first, count);
         if (n < 0 && errno == EINTR)
             continue;
+        // A piece the system could not read is one its map file lost.
+        if (n < 0 && errno == EFAULT)
+            errno = EIO;
         if (n <= 0)
             return false;
         // A write may end inside a piece; the rest of it goes next.
@@ -34,6 +39,13 @@ bool writePieces(int fd, Pieces bytes)
                 ++first;
         }
     }
+    // Bytes a map file lost while they were viewed read as zeros: a page is
+    // never made of them. Checked after the write, which may have read them last.
+    for (const std::string_view piece : bytes)
+        if (const int loss = lossIn(piece); loss != 0) {
+            errno = loss;
+            return false;
+        }
     return true;
 }
 

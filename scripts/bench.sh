@@ -71,7 +71,7 @@ sizes="10 100 links"
 "$bin/quenby_big_map_bench" --rounds 7 "$bin/quenby" "$bin/quenby_stream_anchor" "$work" $sizes |
   while IFS=$'\t' read -r label value; do row "$label" "$value"; done
 if [ -n "$big" ]; then
-  "$bin/quenby_big_map_bench" --rounds 3 "$bin/quenby" "$bin/quenby_stream_anchor" "$work" "$big" | tail -n +2 |
+  "$bin/quenby_big_map_bench" --rounds 3 "$bin/quenby" "$bin/quenby_stream_anchor" "$work" "$big" | tail -n +3 |
     while IFS=$'\t' read -r label value; do row "$label" "$value"; done
 fi
 # The same with the window, whose lists keep what they show: its memory.
