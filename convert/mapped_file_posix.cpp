@@ -142,7 +142,10 @@ std::unique_ptr<MappedBytes> viewOf(int fd, std::uint64_t size)
     return nullptr;
 }
 
-int lossIn(std::string_view bytes)
+namespace {
+
+// The view that `bytes` overlap, if any, with the overlap's first page and length.
+template <class Visit> int overlapsOf(std::string_view bytes, Visit visit)
 {
     const auto from = reinterpret_cast<std::uintptr_t>(bytes.data());
     const auto to = from + bytes.size();
@@ -151,16 +154,29 @@ int lossIn(std::string_view bytes)
         const std::uintptr_t viewTo = view.to.load();
         if (viewFrom == 0 || from >= viewTo || to <= viewFrom)
             continue;
-        // Bytes lost but not read since show only when they are brought in again.
         const std::uintptr_t start = std::max(from, viewFrom) / pageSize * pageSize;
-        const std::size_t length = std::min(to, viewTo) - start;
-        if (!view.lost.load() &&
-            ::madvise(reinterpret_cast<void *>(start), length, MADV_POPULATE_READ) != 0 && errno == EFAULT)
-            view.lost.store(true);
-        if (view.lost.load())
+        if (visit(view, start, std::min(to, viewTo) - start))
             return EIO;
     }
     return 0;
+}
+
+} // namespace
+
+int lossIn(std::string_view bytes)
+{
+    // Bytes lost but not read since show only when they are brought in again.
+    return overlapsOf(bytes, [](Guarded &view, std::uintptr_t start, std::size_t length) {
+        if (!view.lost.load() &&
+            ::madvise(reinterpret_cast<void *>(start), length, MADV_POPULATE_READ) != 0 && errno == EFAULT)
+            view.lost.store(true);
+        return view.lost.load();
+    });
+}
+
+int zeroedIn(std::string_view bytes)
+{
+    return overlapsOf(bytes, [](Guarded &view, std::uintptr_t, std::size_t) { return view.lost.load(); });
 }
 
 } // namespace quenby::sys

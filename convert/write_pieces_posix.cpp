@@ -40,9 +40,10 @@ bool writePieces(int fd, Pieces bytes)
         }
     }
     // Bytes a map file lost while they were viewed read as zeros: a page is
-    // never made of them. Checked after the write, which may have read them last.
+    // never made of them. Checked after the write, which may have read them
+    // last; a write that met lost bytes itself has failed above.
     for (const std::string_view piece : bytes)
-        if (const int loss = lossIn(piece); loss != 0) {
+        if (const int loss = zeroedIn(piece); loss != 0) {
             errno = loss;
             return false;
         }
