@@ -53,12 +53,10 @@ Run runOnce(const std::string &program, const fs::path &map, bool window)
         execl(program.c_str(), program.c_str(), map.c_str(), static_cast<char *>(nullptr));
         _exit(127);
     }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    const Ended ended = reap(pid);
     Run run;
-    run.peakKiB = usage.ru_maxrss;
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+    run.peakKiB = ended.peakKiB;
+    if (ended.succeeded)
         run.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     return run;
 }
@@ -130,9 +128,7 @@ int main(int argc, char **argv)
     for (; at < argc && std::strncmp(argv[at], "--", 2) == 0; ++at) {
         if (std::strcmp(argv[at], "--window") == 0)
             window = true;
-        else if (std::strcmp(argv[at], "--rounds") == 0 && at + 1 < argc)
-            rounds = std::max(1, std::atoi(argv[++at]));
-        else
+        else if (std::strcmp(argv[at], "--rounds") != 0 || at + 1 == argc || !countFrom(argv[++at], rounds))
             return usage(argv[0]);
     }
     if (argc - at < 4)

@@ -36,16 +36,6 @@ int usage(const char *self)
     return 2;
 }
 
-bool number(const char *text, int &value)
-{
-    char *end = nullptr;
-    const long parsed = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || parsed < 1 || parsed > 100000)
-        return false;
-    value = static_cast<int>(parsed);
-    return true;
-}
-
 struct Loop {
     fs::path folder;
     int files = 0;
@@ -96,8 +86,8 @@ struct Loop {
 int main(int argc, char **argv)
 {
     int files = 200, rounds = 5;
-    if (argc < 4 || argc > 6 || (argc > 4 && !number(argv[4], files)) ||
-        (argc > 5 && !number(argv[5], rounds)))
+    if (argc < 4 || argc > 6 || (argc > 4 && !countFrom(argv[4], files)) ||
+        (argc > 5 && !countFrom(argv[5], rounds)))
         return usage(argv[0]);
     const std::string program = fs::absolute(argv[1]), anchor = fs::absolute(argv[2]);
     const std::string mapBytes = readBytes(argv[3]);

@@ -40,16 +40,6 @@ const std::string &runtimeFolder()
     return folder;
 }
 
-bool runsFrom(const char *text, int &runs)
-{
-    char *end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value < 1 || value > 10000)
-        return false;
-    runs = static_cast<int>(value);
-    return true;
-}
-
 struct Run {
     double toPageMs = 0;
     double toEndMs = 0;
@@ -99,13 +89,11 @@ Run runOnce(const std::string &program, const fs::path &map)
             p += sizeof(inotify_event) + event->len;
         }
     }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    const Ended ended = reap(pid);
     run.toEndMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    run.peakKiB = usage.ru_maxrss;
+    run.peakKiB = ended.peakKiB;
     close(watch);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!ended.succeeded)
         std::fprintf(stderr, "the program did not end with status 0\n");
     if (run.toPageMs == 0)
         std::fprintf(stderr, "%s wrote no page\n", program.c_str());
@@ -128,7 +116,7 @@ struct Figures {
 int main(int argc, char **argv)
 {
     int runs = 7;
-    if (argc < 4 || argc > 5 || (argc == 5 && !runsFrom(argv[4], runs))) {
+    if (argc < 4 || argc > 5 || (argc == 5 && !countFrom(argv[4], runs))) {
         std::fprintf(stderr, "usage: %s <program> <anchor> <map file> [runs]\n", argv[0]);
         return 2;
     }

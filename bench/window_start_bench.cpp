@@ -42,16 +42,6 @@ constexpr int kSmallestWindow = 64;
 // A run that shows no window or writes no page ends the wait after this long.
 constexpr auto kRunLimit = std::chrono::seconds(30);
 
-bool runsFrom(const char *text, int &runs)
-{
-    char *end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value < 1 || value > 10000)
-        return false;
-    runs = static_cast<int>(value);
-    return true;
-}
-
 double msSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -161,12 +151,10 @@ Run runOnce(Display *display, const std::string &program, const fs::path &map)
         ended = waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
                 info.si_pid == pid;
     }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    run.peakKiB = usage.ru_maxrss;
+    const Ended end = reap(pid);
+    run.peakKiB = end.peakKiB;
     close(watch);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!end.succeeded)
         std::fprintf(stderr, "%s did not end with status 0\n", program.c_str());
     if (run.toPageMs == 0)
         std::fprintf(stderr, "%s wrote no page\n", program.c_str());
@@ -197,7 +185,7 @@ void printPair(const char *figure, const char *unit, double program, double anch
 int main(int argc, char **argv)
 {
     int runs = 7;
-    if (argc < 4 || argc > 5 || (argc == 5 && !runsFrom(argv[4], runs))) {
+    if (argc < 4 || argc > 5 || (argc == 5 && !countFrom(argv[4], runs))) {
         std::fprintf(stderr, "usage: %s <program> <anchor> <map file> [runs]\n", argv[0]);
         return 2;
     }
