@@ -112,6 +112,20 @@ class WindowsOnScreen : public testing::Test {
         return picture;
     }
 
+    // How many pixels of the window brought back differ from the window as it
+    // was first shown, once none do or the limit is reached: the state is only
+    // seen once the system has painted the window again.
+    int pixelsOffOnceBack() const
+    {
+        int off = -1;
+        waitUntil(
+            [&] {
+                return (off = differingPixels(shown, windowPicture(*server, {277, 203}))) == 0;
+            },
+            15s);
+        return off;
+    }
+
     // Whether the window comes to rest at `place` within the limit.
     bool windowReaches(Point place) const
     {
@@ -294,12 +308,7 @@ TEST_F(WindowsUnderAWindowManager, MinimizedTheWindowHasATaskBarButtonThatBrings
         EXPECT_EQ(geometryOnceIt("Quenby V2", [&](Geometry g) { return g == normal; }), normal);
     }
     EXPECT_TRUE(program->running());
-    QImage back;
-    const auto deadline = std::chrono::steady_clock::now() + 15s;
-    do
-        back = windowPicture(*server, {277, 203});
-    while (differingPixels(shown, back) != 0 && std::chrono::steady_clock::now() < deadline);
-    EXPECT_EQ(differingPixels(shown, back), 0) << "the window came back as it was";
+    EXPECT_EQ(pixelsOffOnceBack(), 0) << "the window came back as it was";
 }
 
 TEST_F(WindowsOnScreen, FrameZeroIsTheLinuxBuildsFrameZeroPixelForPixel)
@@ -416,13 +425,7 @@ TEST_F(WindowsOnScreen, AClickOnTheMinimizedWindowBringsItBackAtItsPlace)
                          std::to_string(strip->y + strip->height / 2), "click", "1"}));
     EXPECT_EQ(geometryOnceIt("Quenby V2", [&](Geometry g) { return g == normal; }), normal);
     EXPECT_TRUE(program->running());
-    // The state is only seen once the system has painted the window again.
-    QImage back;
-    const auto deadline = std::chrono::steady_clock::now() + 15s;
-    do
-        back = windowPicture(*server, {277, 203});
-    while (differingPixels(shown, back) != 0 && std::chrono::steady_clock::now() < deadline);
-    EXPECT_EQ(differingPixels(shown, back), 0) << "the window came back as it was";
+    EXPECT_EQ(pixelsOffOnceBack(), 0) << "the window came back as it was";
 }
 
 TEST_F(WindowsOnScreenAt192Dpi, TheWindowIsTwiceAsLargeInWholeBlocksWithItsHotAreasAndDragScaled)

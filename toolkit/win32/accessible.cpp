@@ -81,11 +81,7 @@ class SpokenObject final : public IAccessible {
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR *name) override
     {
-        if (const SpokenPart *p = part(child))
-            return textOut(p->spoken.name, name);
-        if (isSelf(child) && !control.self.name.empty())
-            return textOut(control.self.name, name);
-        return delegate(&IAccessible::get_accName, child, name);
+        return spokenText(child, &Spoken::name, &IAccessible::get_accName, name);
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR *value) override
     {
@@ -95,11 +91,7 @@ class SpokenObject final : public IAccessible {
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR *description) override
     {
-        if (const SpokenPart *p = part(child))
-            return textOut(p->spoken.description, description);
-        if (isSelf(child) && !control.self.description.empty())
-            return textOut(control.self.description, description);
-        return delegate(&IAccessible::get_accDescription, child, description);
+        return spokenText(child, &Spoken::description, &IAccessible::get_accDescription, description);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT *role) override
     {
@@ -220,6 +212,17 @@ class SpokenObject final : public IAccessible {
         if (child.vt != VT_I4 || child.lVal < 1 || child.lVal > static_cast<LONG>(control.parts.size()))
             return nullptr;
         return &control.parts[static_cast<std::size_t>(child.lVal - 1)];
+    }
+    // A part's text from the table, the control's own where the table gives
+    // it one, the standard object's otherwise.
+    HRESULT spokenText(VARIANT child, std::string Spoken::*field,
+                       HRESULT (STDMETHODCALLTYPE IAccessible::*standardText)(VARIANT, BSTR *), BSTR *out)
+    {
+        if (const SpokenPart *p = part(child))
+            return textOut(p->spoken.*field, out);
+        if (isSelf(child) && !(control.self.*field).empty())
+            return textOut(control.self.*field, out);
+        return delegate(standardText, child, out);
     }
     template <typename Out>
     HRESULT delegate(HRESULT (STDMETHODCALLTYPE IAccessible::*call)(VARIANT, Out *), VARIANT child, Out *out)
