@@ -89,10 +89,8 @@ class FileBytes {
         const std::size_t got = source.read(more, sizeof more, error);
         if (got == 0)
             return false;
-        const std::size_t viewedSize = viewed->size();
-        capacity = viewedSize;
-        grow((viewedSize + got) * 2);
-        std::memcpy(bytes.get() + viewedSize, more, got);
+        grow((used + got) * 2);
+        std::memcpy(bytes.get() + used, more, got);
         used += got;
         return true;
     }
